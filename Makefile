@@ -1,0 +1,25 @@
+# make        builds the game into build/
+# make play   installs what is missing, builds and starts the game
+# make test   installs what is missing, builds and runs the whole test suite
+BUILD := build
+JOBS  := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure play test clean
+
+all: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/instalar-dependencias
+
+configure: deps
+	@cmake -S . -B $(BUILD) >/dev/null
+
+play: all
+	@if [ -x $(BUILD)/garrofo3 ]; then $(BUILD)/garrofo3; else echo "Las ventanas del juego aún no existen."; fi
+
+test: all
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,35 @@
+#pragma once
+// The running program: its five windows and the toolkit they stand on.
+#include <optional>
+
+#include "game/juego.h"
+#include "side/caja.h"
+#include "side/diario.h"
+#include "ui/toolkit.h"
+
+namespace garrofo {
+
+struct Programa {
+    explicit Programa(Toolkit& toolkit) : tk(toolkit) {}
+
+    Toolkit& tk;
+    LibroAbierto diario;
+    CajaFuerte caja;
+    bool terminado = false;  // the program has ended: no event is handled any more
+
+    // The game window, created with a new game the first time anything refers to it.
+    Juego& juego();
+    bool JuegoCreado() const { return juego_.has_value(); }
+
+    // Shows a side window modally, loading it first when it is not loaded; returns when it has
+    // been hidden or closed.
+    void MostrarModal(Ventana v);
+
+    // Ends the program at once, without saving.
+    void Terminar();
+
+private:
+    std::optional<Juego> juego_;
+};
+
+}  // namespace garrofo

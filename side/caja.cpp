@@ -1,0 +1,56 @@
+#include "side/caja.h"
+
+#include <array>
+
+#include "game/programa.h"
+
+namespace garrofo {
+
+namespace {
+
+constexpr std::array<BotonSimbolo, 10> kBotones{{
+    {Simbolo::DosLineas, "DosLineas", "Lineas", 1440, 720, 3},
+    {Simbolo::Pistola, "Pistola", "Pistola", 2640, 720, 0},
+    {Simbolo::Hielo, "Hielo", "Hielo", 1440, 1320, 0},
+    {Simbolo::Antorcha, "Antorcha", "Antorcha", 2640, 1320, 1},
+    {Simbolo::Sonrisa, "Sonrisa", "Sonrisa", 1440, 1920, 2},
+    {Simbolo::Irreconocible, "Irreconocible", "¿?", 2640, 1920, 4},
+    {Simbolo::Huella, "Huella", "Huella", 1440, 2520, 5},
+    {Simbolo::Zombi, "Zombi", "Zombi", 2640, 2520, 0},
+    {Simbolo::Planta, "Planta", "Panta", 1440, 3120, 0},
+    {Simbolo::Tenis, "Tenis", "Tenis", 2640, 3120, 0},
+}};
+
+}  // namespace
+
+std::span<const BotonSimbolo> BotonesDeLaCaja() { return kBotones; }
+
+void CargarCaja(CajaFuerte& c) {
+    c.cargado = true;
+    c.bien = 0;
+}
+
+void PulsarSimbolo(Programa& p, Simbolo s) {
+    CajaFuerte& c = p.caja;
+    const int16_t paso = kBotones[static_cast<size_t>(s)].paso;
+    // A right symbol advances only from the step before it; anything else starts over.
+    c.bien = (paso != 0 && c.bien == paso - 1) ? paso : 0;
+    if (c.bien == 5) AbrirCaja(p);
+}
+
+void NiPutaIdea(Programa& p) { p.tk.Ocultar(Ventana::CajaFuerte); }
+
+void CerrarCaja(Programa& p) {
+    p.caja.cargado = false;
+    p.tk.Ocultar(Ventana::CajaFuerte);
+}
+
+void AbrirCaja(Programa& p) {
+    p.tk.Ocultar(Ventana::CajaFuerte);
+    Juego& j = p.juego();
+    CogerObjeto(j, "Llave Principal");
+    MostrarRespuesta(j, "Por fin la abrí. Sólo hay una llave, la cogeré y cerraré la caja fuerte.");
+    j.CogiLaLlave = -1;
+}
+
+}  // namespace garrofo

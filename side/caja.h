@@ -1,0 +1,36 @@
+#pragma once
+// The safe pad `CajaFuerte`: five symbols in the right order give the main key.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace garrofo {
+
+struct CajaFuerte {
+    bool cargado = false;
+    int16_t bien = 0;  // right symbols pressed in a row; 5 once open
+};
+
+enum class Simbolo : uint8_t {
+    DosLineas, Pistola, Hielo, Antorcha, Sonrisa, Irreconocible, Huella, Zombi, Planta, Tenis,
+};
+
+struct BotonSimbolo {
+    Simbolo simbolo;
+    std::string_view control;  // control name
+    std::string_view caption;
+    int left, top;             // twips; all are 975 x 495
+    int16_t paso;              // place in the combination 1..5, 0 for a decoy
+};
+
+// The ten symbol buttons, in their order on the pad (two columns, five rows).
+std::span<const BotonSimbolo> BotonesDeLaCaja();
+
+struct Programa;
+void CargarCaja(CajaFuerte& c);
+void PulsarSimbolo(Programa& p, Simbolo s);
+void NiPutaIdea(Programa& p);   // hides the pad; the progress is kept
+void CerrarCaja(Programa& p);   // close box: the next opening starts afresh
+void AbrirCaja(Programa& p);
+
+}  // namespace garrofo

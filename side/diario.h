@@ -1,0 +1,36 @@
+#pragma once
+// The diary reader `LibroAbierto`: seven pages of the mansion owner's diary.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/modelo.h"
+
+namespace garrofo {
+
+struct LibroAbierto {
+    bool cargado = false;  // loaded: keeps its page while only hidden
+    int16_t pagina = 0;
+    Etiqueta Label1;                 // date line
+    std::array<Etiqueta, 14> Label2;  // body lines
+    Boton Command1;                  // "Ya lo he leido todo"
+    Boton Command2;                  // "Siguiente página"
+    Boton Command3;                  // "Anterior página"
+};
+
+struct PaginaDiario {
+    std::string_view fecha;
+    std::span<const std::string_view> lineas;
+};
+std::span<const PaginaDiario> PaginasDelDiario();
+
+struct Programa;
+void CargarDiario(LibroAbierto& d);     // window load: page 1
+void MostrarPagina(LibroAbierto& d);
+void PulsarSiguientePagina(LibroAbierto& d);
+void PulsarAnteriorPagina(LibroAbierto& d);
+void PulsarYaLoHeLeido(Programa& p);    // hides; the page is kept
+void CerrarDiario(Programa& p);         // close box: the next opening starts at page 1
+
+}  // namespace garrofo

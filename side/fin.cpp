@@ -1,0 +1,16 @@
+#include "side/fin.h"
+
+#include "game/programa.h"
+
+namespace garrofo {
+
+const std::string_view kTituloFin = "¡Enhorabuena!. Te has pasado el juego";
+const std::string_view kTextoFin =
+    "Le tiras el brebaje a la virgen y esta se disuelve entre llantos. Después de toda esta aventura, "
+    "decides irte al McPoyas a comerte una McGiver de Luxe alto de grasas. ¡Has resuelto el misterio "
+    "que había en \"La Tolvera\"!... ¿o no?...";
+
+void PulsarFin(Programa& p) { p.Terminar(); }
+void CerrarFin(Programa& p) { p.Terminar(); }
+
+}  // namespace garrofo

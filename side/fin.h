@@ -1,0 +1,15 @@
+#pragma once
+// The end window `YasTa`: both ways out of it end the program.
+#include <string_view>
+
+namespace garrofo {
+
+struct Programa;
+
+extern const std::string_view kTituloFin;  // "¡Enhorabuena!. Te has pasado el juego"
+extern const std::string_view kTextoFin;
+
+void PulsarFin(Programa& p);
+void CerrarFin(Programa& p);
+
+}  // namespace garrofo

@@ -1,0 +1,54 @@
+#pragma once
+// A scripted toolkit for the tests: records what the game asks for and plays the player inside
+// modal windows.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/juego.h"
+
+namespace garrofo::test {
+
+struct MensajeVisto {
+    std::string texto, titulo;
+    Icono icono;
+};
+
+class FakeToolkit : public Toolkit {
+public:
+    // Called while a modal window is shown; acts as the player would. When it returns with the
+    // window still shown, the fake closes it with its close box.
+    std::function<void(Ventana)> enModal;
+    Programa* programa = nullptr;
+
+    std::set<Ventana> visibles;
+    std::vector<Ventana> modales;  // every modal showing, in order
+    std::vector<MensajeVisto> mensajes;
+    int terminaciones = 0;
+    long segundos = 0;
+
+    bool Visible(Ventana v) const { return visibles.count(v) != 0; }
+
+    void Mostrar(Ventana v) override { visibles.insert(v); }
+    void Ocultar(Ventana v) override { visibles.erase(v); }
+    void MostrarModal(Ventana v) override;
+    void Mensaje(const std::string& texto, const std::string& titulo, Icono icono) override {
+        mensajes.push_back({texto, titulo, icono});
+    }
+    void Terminar() override {
+        ++terminaciones;
+        visibles.clear();
+    }
+    long SegundosDesdeMedianoche() override { return segundos; }
+};
+
+// A program on a fake toolkit, ready for a test.
+struct Banco {
+    FakeToolkit tk;
+    Programa p{tk};
+    Banco() { tk.programa = &p; }
+    Juego& j() { return p.juego(); }
+};
+
+}  // namespace garrofo::test

@@ -1,0 +1,29 @@
+#pragma once
+// What the game needs from a windowing toolkit and cannot do by itself. The Qt binding
+// implements it on real windows; the tests implement it with a scripted fake.
+#include <string>
+
+namespace garrofo {
+
+enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa };
+
+enum class Icono { Ninguno, Aviso };
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    virtual void Mostrar(Ventana v) = 0;  // modeless
+    virtual void Ocultar(Ventana v) = 0;
+    // Shows v modally; returns once v has been hidden or closed. Other windows take no input
+    // meanwhile, timers keep ticking.
+    virtual void MostrarModal(Ventana v) = 0;
+    // A modal message box with a single OK button.
+    virtual void Mensaje(const std::string& texto, const std::string& titulo, Icono icono) = 0;
+    // Closes every window and ends the process. A binding that cannot leave at once must
+    // return; the game then refuses every further event (Programa::terminado).
+    virtual void Terminar() = 0;
+    // The clock that reseeds the random refusals.
+    virtual long SegundosDesdeMedianoche() = 0;
+};
+
+}  // namespace garrofo
