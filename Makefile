@@ -1,10 +1,11 @@
 # make        builds the game into build/
 # make play   installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs the whole test suite
+# make package  builds a Debian package of the game
 BUILD := build
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure play test clean
+.PHONY: all deps configure play test package clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,7 +20,10 @@ play: all
 	@if [ -x $(BUILD)/garrofo3 ]; then $(BUILD)/garrofo3; else echo "Las ventanas del juego aún no existen."; fi
 
 test: all
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
