@@ -1,0 +1,88 @@
+#include "save/fichero.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace garrofo {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Cerrar(); }
+    int fd() const { return fd_; }
+    bool Cerrar() {
+        if (fd_ < 0) return true;
+        const bool bien = close(fd_) == 0;
+        fd_ = -1;
+        return bien;
+    }
+
+private:
+    int fd_;
+};
+
+bool escribirTodo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+std::string directorioDe(const std::string& ruta) {
+    const size_t barra = ruta.rfind('/');
+    return barra == std::string::npos ? "." : ruta.substr(0, barra + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> LeerFichero(const std::string& ruta, std::size_t maximo) {
+    // O_NONBLOCK so that a FIFO named like the file cannot hang the game in open().
+    Descriptor f(open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st{};
+    if (f.fd() < 0 || fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (st.st_size < 0 || static_cast<std::size_t>(st.st_size) > maximo) return std::nullopt;
+    std::string out;
+    char bloque[4096];
+    for (;;) {
+        const ssize_t n = read(f.fd(), bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return out;
+        out.append(bloque, static_cast<size_t>(n));
+        // The file may grow while it is read: never hold more than the cap.
+        if (out.size() > maximo) return std::nullopt;
+    }
+}
+
+bool GuardarFichero(const std::string& ruta, std::string_view bytes) {
+    std::string temporal = ruta + ".XXXXXX";
+    Descriptor f(mkstemp(temporal.data()));
+    if (f.fd() < 0) return false;
+    // mkstemp makes the file private; a save is an ordinary file like any other the user writes.
+    const mode_t mascara = umask(0);
+    umask(mascara);
+    const bool escrito = fchmod(f.fd(), 0666 & ~mascara) == 0 && escribirTodo(f.fd(), bytes) &&
+                         fsync(f.fd()) == 0;
+    if (!f.Cerrar() || !escrito || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
+        unlink(temporal.c_str());
+        return false;
+    }
+    // Makes the rename itself durable. The new file is already in place, so a failure here is not
+    // a failed save.
+    Descriptor dir(open(directorioDe(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd() >= 0) fsync(dir.fd());
+    return true;
+}
+
+}  // namespace garrofo

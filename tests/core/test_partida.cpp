@@ -1,0 +1,578 @@
+// "Guardar" and "Cargar" on the game: the file on disk, the load steps, and a failed load or save
+// that must leave the game and the old file alone.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "jugador.h"
+#include "save/fichero.h"
+#include "save/partida.h"
+#include "side/caja.h"
+#include "story/conversaciones.h"
+#include "ui/primero.h"
+
+namespace garrofo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using V = garrofo::Verbo;
+
+const std::string kNuevaPartida = "1\r\n\"Biblia\"\r\n0,#FALSE#,0,0,0,1\r\n";
+const std::string kEjemplo =
+    "3\r\n\"Biblia\"\r\n\"Llave Peque\xF1" "a\"\r\n\"Gusano\"\r\n1,#FALSE#,0,0,0,4\r\n";
+
+// Every variable and control of the game window, one per line, so that a failed comparison
+// names what changed.
+std::string Describir(const Juego& j) {
+    std::ostringstream o;
+    auto etiqueta = [&](const char* n, const Etiqueta& e) {
+        o << n << " \"" << e.caption << "\" " << e.visible << '\n';
+    };
+    auto imagen = [&](const char* n, const Imagen& i) {
+        o << n << ' ' << i.visible << ' ' << static_cast<int>(i.picture) << ' ' << i.left << ' ' << i.top << '\n';
+    };
+    o << "Brebaje " << j.Brebaje << "\nCogiLaLlave " << j.CogiLaLlave << "\nHablarConFantasma "
+      << j.HablarConFantasma << "\nHablarConVirgen " << j.HablarConVirgen << "\nConversacion " << j.Conversacion
+      << "\nAndando " << j.Andando << "\nAndandoPaTras " << j.AndandoPaTras << "\npantalla " << j.pantalla
+      << "\nPos " << j.Pos << "\nveces " << j.veces << "\nponCon " << j.ponCon << '\n';
+    etiqueta("acciones", j.acciones);
+    etiqueta("muestra", j.muestra);
+    etiqueta("resultado", j.resultado);
+    etiqueta("Resultado2", j.Resultado2);
+    etiqueta("Label1", j.Label1);
+    o << "objetos";
+    for (const std::string& e : j.objetos.entries) o << " \"" << e << '"';
+    o << " selected " << j.objetos.selected << '\n';
+    imagen("Image1", j.Image1);
+    imagen("Image3", j.Image3);
+    imagen("Virgen", j.Virgen);
+    imagen("Fantasma", j.Fantasma);
+    imagen("abrir", j.abrir);
+    imagen("Mirar", j.Mirar);
+    imagen("hablar", j.hablar);
+    imagen("coger", j.coger);
+    imagen("usar", j.usar);
+    imagen("Siguiente", j.Siguiente);
+    imagen("PalMenu", j.PalMenu);
+    o << "timers " << j.Timer1.enabled << j.TimerAndando.enabled << j.AndandoAtras.enabled << '\n';
+    return o.str();
+}
+
+std::string Leer(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Escribir(const fs::path& f, std::string_view bytes) {
+    std::ofstream(f, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> Contenido(const fs::path& dir) {
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(dir)) nombres.push_back(e.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+// Each test runs in its own new directory, so that no real save is touched and tests can run side
+// by side.
+class EnDirectorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        antes_ = fs::current_path();
+        std::string plantilla = (fs::temp_directory_path() / "garrofo-partida-XXXXXX").string();
+        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+        dir_ = plantilla;
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(antes_);
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path dir_, antes_;
+};
+
+// A program at its title menu.
+struct Menu : Banco {
+    Menu() { tk.Mostrar(Ventana::Primero); }
+};
+
+class GuardarPartida : public EnDirectorio {};
+class CargarPartida : public EnDirectorio {};
+
+MensajeVisto Aviso() { return {std::string(kPartidaGuardada), "Aviso", Icono::Ninguno}; }
+MensajeVisto Error() { return {std::string(kNoSeHaGuardado), "Error", Icono::Ninguno}; }
+MensajeVisto ErrorDeCarga() { return {std::string(kNoSePuedeCargar), "Error", Icono::Ninguno}; }
+
+void EsperarMensajes(const Banco& b, const std::vector<MensajeVisto>& esperados) {
+    ASSERT_EQ(b.tk.mensajes.size(), esperados.size());
+    for (size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(b.tk.mensajes[i].texto, esperados[i].texto) << i;
+        EXPECT_EQ(b.tk.mensajes[i].titulo, esperados[i].titulo) << i;
+        EXPECT_EQ(b.tk.mensajes[i].icono, esperados[i].icono) << i;
+    }
+}
+
+// From a new game into the bathroom and into the ghost's dialogue, up to line `linea`.
+void HablarConElFantasma(Banco& b, int linea) {
+    Jugador yo{b};
+    PulsarJugar(b.p);
+    yo.Hacer(V::Abrir, "Casa");
+    yo.Hacer(V::Abrir, "Pasillo");
+    yo.Hacer(V::Abrir, "Pasillo");
+    yo.Hacer(V::Abrir, "Puerta Derecha");
+    ASSERT_EQ(b.j().pantalla, 8);
+    yo.Verbo(V::Hablar);
+    yo.Actor(garrofo::Actor::Fantasma);
+    ASSERT_EQ(b.j().HablarConFantasma, 1);
+    for (int i = 0; i < linea; ++i) PulsarSiguiente(b.j());
+    ASSERT_EQ(b.j().Conversacion, linea);
+    PulsarPalMenu(b.p);
+}
+
+// From a new game to the safe room, opening the safe with its five symbols.
+void AbrirLaCaja(Banco& b) {
+    Jugador yo{b};
+    PulsarJugar(b.p);
+    yo.Hacer(V::Abrir, "Casa");
+    yo.Hacer(V::Abrir, "Pasillo");
+    yo.Hacer(V::Abrir, "Puerta Derecha");
+    yo.Hacer(V::Abrir, "Pasillo");
+    ASSERT_EQ(b.j().pantalla, 11);
+    b.tk.enModal = [&](Ventana) {
+        for (Simbolo s : {Simbolo::Antorcha, Simbolo::Sonrisa, Simbolo::DosLineas, Simbolo::Irreconocible,
+                          Simbolo::Huella})
+            PulsarSimbolo(b.p, s);
+    };
+    yo.Hacer(V::Usar, "Caja Fuerte");
+    b.tk.enModal = nullptr;
+    ASSERT_EQ(b.j().CogiLaLlave, -1);
+    PulsarPalMenu(b.p);
+}
+
+TEST_F(GuardarPartida, BeforeAnyGameSavesTheNewGameWithoutShowingIt) {
+    Menu b;
+    PulsarGuardar(b.p);
+    EXPECT_EQ(Leer("partida"), kNuevaPartida);
+    EsperarMensajes(b, {Aviso()});
+    EXPECT_TRUE(b.p.JuegoCreado());
+    EXPECT_EQ(b.tk.visibles, std::set<Ventana>{Ventana::Primero});
+}
+
+TEST_F(GuardarPartida, ChangesNothingOfTheGame) {
+    Menu b;
+    HablarConElFantasma(b, 2);
+    const std::string antes = Describir(b.j());
+    PulsarGuardar(b.p);
+    EXPECT_EQ(Describir(b.j()), antes);
+    EXPECT_EQ(b.tk.visibles, std::set<Ventana>{Ventana::Primero});
+}
+
+TEST_F(GuardarPartida, ReplacesTheOldFileAsAnOrdinaryFile) {
+    Escribir("partida", "lo que hubiera antes, mucho más largo que una partida nueva\r\n"s + kEjemplo);
+    const mode_t mascara = umask(022);
+    Menu b;
+    PulsarGuardar(b.p);
+    umask(mascara);
+    EXPECT_EQ(Leer("partida"), kNuevaPartida);
+    EXPECT_EQ(fs::status("partida").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(Contenido(dir_), std::vector<std::string>{"partida"});
+}
+
+// Ways a save can fail even for root. Each one must keep the old file byte for byte, leave no
+// temporary file behind and say so in the "Error" box, never in "Aviso".
+TEST_F(GuardarPartida, AFailedSaveKeepsTheOldFile) {
+    const struct { const char* nombre; void (*guardar)(Programa&); } casos[] = {
+        {"disk refuses the bytes",
+         [](Programa& p) {
+             // The file-size limit makes write() fail as it would on a full disk.
+             rlimit antes{};
+             getrlimit(RLIMIT_FSIZE, &antes);
+             rlimit corto = antes;
+             corto.rlim_cur = 8;
+             const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &corto);
+             PulsarGuardar(p);
+             setrlimit(RLIMIT_FSIZE, &antes);
+             std::signal(SIGXFSZ, senal);
+         }},
+        {"item with a quote",
+         [](Programa& p) {
+             p.juego().objetos.AddItem("Dice \"hola\"");
+             PulsarGuardar(p);
+         }},
+        {"item with no Windows byte",
+         [](Programa& p) {
+             p.juego().objetos.AddItem("Llave 日本");
+             PulsarGuardar(p);
+         }},
+        {"scene the reader refuses",
+         [](Programa& p) {
+             p.juego().pantalla = 13;
+             PulsarGuardar(p);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Escribir("partida", kEjemplo);
+        Menu b;
+        c.guardar(b.p);
+        EXPECT_EQ(Leer("partida"), kEjemplo);
+        EsperarMensajes(b, {Error()});
+        EXPECT_EQ(Contenido(dir_), std::vector<std::string>{"partida"});
+    }
+}
+
+TEST_F(GuardarPartida, OverADirectoryFailsAndLeavesItAlone) {
+    fs::create_directory("partida");
+    Escribir("partida/dentro", "algo");
+    Menu b;
+    PulsarGuardar(b.p);
+    EsperarMensajes(b, {Error()});
+    EXPECT_EQ(Leer("partida/dentro"), "algo");
+    EXPECT_EQ(Contenido(dir_), std::vector<std::string>{"partida"});
+}
+
+TEST_F(GuardarPartida, InADirectoryThatNoLongerExistsFails) {
+    const fs::path borrado = dir_ / "borrado";
+    fs::create_directory(borrado);
+    fs::current_path(borrado);
+    fs::remove(borrado);
+    Menu b;
+    PulsarGuardar(b.p);
+    EsperarMensajes(b, {Error()});
+}
+
+TEST_F(CargarPartida, TheExampleRunsTheLoadStepsAndShowsTheGame) {
+    Escribir("partida", kEjemplo);
+    Menu b;
+    Juego& j = b.j();
+    j.resultado = {"una respuesta", true};
+    j.Resultado2 = {"otra", false};
+    j.acciones.caption = "Mirar ";
+    j.veces = 1;
+    j.Timer1.enabled = true;
+    j.Pos = 5000;
+    j.Virgen.visible = j.Fantasma.visible = true;
+    j.objetos.selected = 0;
+
+    PulsarCargar(b.p);
+
+    EXPECT_TRUE(b.tk.mensajes.empty());
+    EXPECT_EQ(b.tk.visibles, std::set<Ventana>{Ventana::Juego});
+    EXPECT_EQ(j.objetos.entries, (std::vector<std::string>{"Biblia", "Llave Pequeña", "Gusano"}));
+    EXPECT_EQ(j.objetos.selected, -1);
+    EXPECT_EQ(j.Brebaje, 1);
+    EXPECT_EQ(j.CogiLaLlave, 0);
+    EXPECT_EQ(j.pantalla, 4);
+    EXPECT_EQ(j.Image1.picture, Holder::Cuatro);
+    EXPECT_EQ(j.Image3.picture, Holder::Prota3);
+    EXPECT_EQ(j.Image3.left, 3040);
+    EXPECT_EQ(j.Image3.top, 3420);
+    EXPECT_FALSE(j.Virgen.visible);
+    EXPECT_FALSE(j.Fantasma.visible);
+    EXPECT_EQ(j.resultado.caption, "");
+    EXPECT_EQ(j.Resultado2.caption, "");
+    // Not part of a saved game: left as they were.
+    EXPECT_TRUE(j.resultado.visible);
+    EXPECT_FALSE(j.Resultado2.visible);
+    EXPECT_EQ(j.acciones.caption, "Mirar ");
+    EXPECT_EQ(j.veces, 1);
+    EXPECT_EQ(j.Pos, 5000);
+    EXPECT_TRUE(j.Timer1.enabled);
+    EXPECT_EQ(Leer("partida"), kEjemplo);  // a load never changes the file
+}
+
+TEST_F(CargarPartida, ShowsTheActorsOfTheLoadedScene) {
+    const struct { int16_t pantalla; bool virgen, fantasma; } casos[] = {
+        {1, false, false}, {2, true, false}, {8, false, true}, {12, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        Escribir("partida", "1\r\n\"Biblia\"\r\n0,#FALSE#,0,0,0," + std::to_string(c.pantalla) + "\r\n");
+        Menu b;
+        b.j().Virgen.visible = !c.virgen;
+        b.j().Fantasma.visible = !c.fantasma;
+        PulsarCargar(b.p);
+        EXPECT_EQ(b.j().pantalla, c.pantalla);
+        EXPECT_EQ(b.j().Image1.picture, HolderDeEscena(c.pantalla));
+        EXPECT_EQ(b.j().Virgen.visible, c.virgen);
+        EXPECT_EQ(b.j().Fantasma.visible, c.fantasma);
+    }
+}
+
+// The verbs or the "next" button follow the loaded flags, whatever the game window showed.
+TEST_F(CargarPartida, SetsTheDialogueModeFromTheFlags) {
+    const struct { const char* valores; bool dialogo; } casos[] = {
+        {"0,#FALSE#,0,0,0,4", false},
+        {"0,#FALSE#,1,0,3,8", true},
+        {"0,#FALSE#,0,1,5,2", true},
+        {"0,#FALSE#,0,0,7,4", false},  // a line number without a dialogue starts nothing
+    };
+    for (const auto& c : casos) {
+        for (bool enDialogo : {false, true}) {
+            SCOPED_TRACE(std::string(c.valores) + (enDialogo ? " over a dialogue" : " over the verbs"));
+            Escribir("partida", "1\r\n\"Biblia\"\r\n"s + c.valores + "\r\n");
+            Menu b;
+            if (enDialogo) EmpezarConversacion(b.j());
+            PulsarCargar(b.p);
+            const Juego& j = b.j();
+            for (const Imagen* v : {&j.abrir, &j.Mirar, &j.hablar, &j.coger, &j.usar})
+                EXPECT_EQ(v->visible, !c.dialogo);
+            EXPECT_EQ(j.Siguiente.visible, c.dialogo);
+        }
+    }
+}
+
+TEST_F(CargarPartida, ALoadedDialogueGoesOnFromItsLine) {
+    Escribir("partida", "1\r\n\"Biblia\"\r\n0,#FALSE#,1,0,3,8\r\n");
+    Menu b;
+    PulsarCargar(b.p);
+    PulsarSiguiente(b.j());
+    EXPECT_EQ(b.j().Conversacion, 4);
+    EXPECT_EQ(b.j().resultado.caption, GuionDe(Companero::Fantasma)[4]);
+    EXPECT_EQ(b.j().Resultado2.caption, "");
+}
+
+// Save, load in a new process, save again: the same bytes, and the state it restores.
+TEST_F(CargarPartida, RoundTripsGiveTheSameBytes) {
+    const struct { const char* nombre; void (*jugar)(Banco&); const char* ultimaLinea; } casos[] = {
+        {"new game", [](Banco&) {}, "0,#FALSE#,0,0,0,1"},
+        {"ghost dialogue", [](Banco& b) { HablarConElFantasma(b, 3); }, "0,#FALSE#,1,0,3,8"},
+        {"safe opened", [](Banco& b) { AbrirLaCaja(b); }, "0,#TRUE#,0,0,0,11"},
+        {"the example", [](Banco& b) {
+             Escribir("partida", kEjemplo);
+             PulsarCargar(b.p);
+         }, "1,#FALSE#,0,0,0,4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Menu primero;
+        c.jugar(primero);
+        PulsarGuardar(primero.p);
+        const std::string bytes = Leer("partida");
+        EXPECT_TRUE(bytes.ends_with("\r\n"s + c.ultimaLinea + "\r\n")) << bytes;
+
+        Menu segundo;
+        PulsarCargar(segundo.p);
+        ASSERT_TRUE(segundo.tk.mensajes.empty());
+        EXPECT_EQ(PartidaDe(segundo.j()), PartidaDe(primero.j()));
+        PulsarGuardar(segundo.p);
+        EXPECT_EQ(Leer("partida"), bytes);
+    }
+}
+
+TEST_F(CargarPartida, TheLoadedKeyKeepsTheSafeShut) {
+    Menu b;
+    AbrirLaCaja(b);
+    PulsarGuardar(b.p);
+    Menu otro;
+    PulsarCargar(otro.p);
+    EXPECT_EQ(otro.j().CogiLaLlave, -1);
+    EXPECT_EQ(otro.j().objetos.entries.back(), "Llave Principal");
+    Jugador yo{otro};
+    yo.Hacer(V::Usar, "Caja Fuerte");
+    EXPECT_TRUE(otro.tk.modales.empty());
+    EXPECT_EQ(otro.j().resultado.caption, "Mejor no.");
+}
+
+TEST_F(CargarPartida, WithoutAFileAtTheStartKeepsTheNewGame) {
+    Menu b;
+    PulsarCargar(b.p);
+    EsperarMensajes(b, {ErrorDeCarga()});
+    EXPECT_EQ(b.tk.visibles, std::set<Ventana>{Ventana::Primero});
+    PulsarJugar(b.p);
+    EXPECT_EQ(b.j().objetos.entries, std::vector<std::string>{"Biblia"});
+    Menu nuevo;
+    EXPECT_EQ(Describir(b.j()), Describir(nuevo.j()));
+}
+
+// What `partida` is, for a load that must fail.
+enum class Tipo { Bytes, Falta, Directorio, Bucle, Fifo, Enorme };
+
+struct Malo {
+    const char* nombre;
+    Tipo tipo;
+    std::string bytes = {};
+};
+
+// Values that differ from the game of `juegoEnCurso` in every field, so that any value a failed
+// load assigned would show.
+const std::string kValores = "1,#FALSE#,1,0,0,7\r\n";
+
+const Malo kMalos[] = {
+    {"missing", Tipo::Falta},
+    {"a directory", Tipo::Directorio},
+    {"cannot be opened (symlink loop)", Tipo::Bucle},
+    {"a FIFO, which must not hang", Tipo::Fifo},
+    {"100 MB", Tipo::Enorme},
+    {"empty", Tipo::Bytes, ""},
+    {"only line ends", Tipo::Bytes, "\r\n\r\n\r\n"},
+    {"count not a number", Tipo::Bytes, "uno\r\n\"Agua\"\r\n" + kValores},
+    {"count negative", Tipo::Bytes, "-1\r\n" + kValores},
+    {"count 40000", Tipo::Bytes, "40000\r\n\"Agua\"\r\n" + kValores},
+    {"count 32768", Tipo::Bytes, "32768\r\n\"Agua\"\r\n" + kValores},
+    {"count with a blank", Tipo::Bytes, "1 \r\n\"Agua\"\r\n" + kValores},
+    {"fewer entries than announced", Tipo::Bytes, "3\r\n\"Agua\"\r\n\"Agua\"\r\n" + kValores},
+    {"values line missing", Tipo::Bytes, "1\r\n\"Agua\"\r\n"},
+    {"more entries than announced", Tipo::Bytes, "1\r\n\"Agua\"\r\n\"Agua\"\r\n" + kValores},
+    {"a line after the values", Tipo::Bytes, "1\r\n\"Agua\"\r\n" + kValores + "0\r\n"},
+    {"an empty line after the values", Tipo::Bytes, "1\r\n\"Agua\"\r\n" + kValores + "\r\n"},
+    {"entry without quotes", Tipo::Bytes, "1\r\nAgua\r\n" + kValores},
+    {"entry without closing quote", Tipo::Bytes, "1\r\n\"Agua\r\n" + kValores},
+    {"entry with a stray quote", Tipo::Bytes, "1\r\n\"Ag\"ua\"\r\n" + kValores},
+    {"entry with blanks around its quotes", Tipo::Bytes, "1\r\n \"Agua\" \r\n" + kValores},
+    {"empty entry", Tipo::Bytes, "1\r\n\"\"\r\n" + kValores},
+    {"lone quote", Tipo::Bytes, "1\r\n\"\r\n" + kValores},
+    {"NUL in an entry", Tipo::Bytes, "1\r\n\"Ag\0ua\"\r\n"s + kValores},
+    {"NUL in the count", Tipo::Bytes, "1\0\r\n\"Agua\"\r\n"s + kValores},
+    {"NUL bytes only", Tipo::Bytes, std::string(200, '\0')},
+    {"control byte in an entry", Tipo::Bytes, "1\r\n\"Ag\x07ua\"\r\n" + kValores},
+    {"tab in an entry", Tipo::Bytes, "1\r\n\"Ag\tua\"\r\n" + kValores},
+    {"undefined Windows byte", Tipo::Bytes, "1\r\n\"Ag\x81ua\"\r\n" + kValores},
+    {"stray CR inside a line", Tipo::Bytes, "1\r\n\"Ag\rua\"\r\n" + kValores},
+    {"CR-only line ends", Tipo::Bytes, "1\r\"Agua\"\r1,#FALSE#,1,0,0,7\r"},
+    {"binary", Tipo::Bytes, "\x7F" "ELF\x02\x01\x01\0\0\0"s},
+    {"UTF-8 mark before the count", Tipo::Bytes, "\xEF\xBB\xBF" "1\r\n\"Agua\"\r\n" + kValores},
+    {"five values", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0\r\n"},
+    {"seven values", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0,7,0\r\n"},
+    {"an empty value", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,,0,0,7\r\n"},
+    {"blanks around commas", Tipo::Bytes, "1\r\n\"Agua\"\r\n1, #FALSE#, 1, 0, 0, 7\r\n"},
+    {"truth value #true#", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#true#,1,0,0,7\r\n"},
+    {"truth value 1", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,1,1,0,0,7\r\n"},
+    {"truth value -1", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,-1,1,0,0,7\r\n"},
+    {"truth value True", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,True,1,0,0,7\r\n"},
+    {"truth value quoted", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,\"#FALSE#\",1,0,0,7\r\n"},
+    {"a value not a number", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,uno,0,0,7\r\n"},
+    {"a value beyond 16 bits", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0,65543\r\n"},
+    {"scene 0", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0,0\r\n"},
+    {"scene 13", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0,13\r\n"},
+    {"scene -1", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,0,-1\r\n"},
+    {"brew 7", Tipo::Bytes, "1\r\n\"Agua\"\r\n7,#FALSE#,1,0,0,7\r\n"},
+    {"brew -1", Tipo::Bytes, "1\r\n\"Agua\"\r\n-1,#FALSE#,1,0,0,7\r\n"},
+    {"dialogue line 9", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,9,7\r\n"},
+    {"dialogue line -1", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,0,-1,7\r\n"},
+    {"ghost flag 2", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,2,0,0,7\r\n"},
+    {"virgin flag -1", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,0,-1,0,7\r\n"},
+    {"both flags", Tipo::Bytes, "1\r\n\"Agua\"\r\n1,#FALSE#,1,1,0,7\r\n"},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Malo& m, std::ostream* os) { *os << m.nombre; }
+
+class CargarPartidaMala : public EnDirectorio, public ::testing::WithParamInterface<Malo> {
+protected:
+    // Puts the bad `partida` in place.
+    void Preparar(const Malo& m) {
+        switch (m.tipo) {
+            case Tipo::Bytes: Escribir("partida", m.bytes); break;
+            case Tipo::Falta: break;
+            case Tipo::Directorio:
+                fs::create_directory("partida");
+                Escribir("partida/partida", kNuevaPartida);
+                break;
+            case Tipo::Bucle: fs::create_symlink("partida", "partida"); break;
+            case Tipo::Fifo: ASSERT_EQ(mkfifo("partida", 0644), 0); break;
+            case Tipo::Enorme:
+                Escribir("partida", kNuevaPartida);
+                fs::resize_file("partida", 100u << 20);
+                break;
+        }
+    }
+};
+
+// A game in progress in every respect: items, every saved variable away from the file's values,
+// a half-built sentence, a reply on show, a walk under way, a selected item.
+void juegoEnCurso(Banco& b) {
+    Jugador yo{b};
+    PulsarJugar(b.p);
+    yo.Hacer(V::Abrir, "Casa");
+    yo.Hacer(V::Mirar, "Cuadro Izquierdo");
+    Juego& j = b.j();
+    j.objetos.AddItem("Gusano");
+    j.objetos.AddItem("Llave Pequeña");
+    j.Brebaje = 3;
+    j.CogiLaLlave = -1;
+    j.HablarConVirgen = 1;
+    j.Conversacion = 5;
+    yo.Verbo(V::Usar);
+    yo.Lista("Llave Pequeña");
+    yo.Escena("Pasillo");  // a press that starts a walk; "Usar ... con Pasillo" goes by
+    yo.Verbo(V::Usar);
+    yo.Lista("Gusano");
+    j.Resultado2 = {"la otra línea", true};
+    PulsarPalMenu(b.p);
+}
+
+// The table's files are one fault away from this one, which loads and changes every saved value.
+TEST_F(CargarPartida, TheGoodFileBehindTheBadTableLoads) {
+    Escribir("partida", "1\r\n\"Agua\"\r\n" + kValores);
+    Menu b;
+    juegoEnCurso(b);
+    const Partida antes = PartidaDe(b.j());
+    PulsarCargar(b.p);
+    ASSERT_TRUE(b.tk.mensajes.empty());
+    const Partida despues = PartidaDe(b.j());
+    EXPECT_NE(despues.objetos, antes.objetos);
+    EXPECT_NE(despues.Brebaje, antes.Brebaje);
+    EXPECT_NE(despues.CogiLaLlave, antes.CogiLaLlave);
+    EXPECT_NE(despues.HablarConFantasma, antes.HablarConFantasma);
+    EXPECT_NE(despues.HablarConVirgen, antes.HablarConVirgen);
+    EXPECT_NE(despues.Conversacion, antes.Conversacion);
+    EXPECT_NE(despues.pantalla, antes.pantalla);
+}
+
+TEST_P(CargarPartidaMala, ShowsTheErrorAndChangesNothing) {
+    const Malo& m = GetParam();
+    Preparar(m);
+    Menu b;
+    juegoEnCurso(b);
+    ASSERT_EQ(b.j().acciones.caption, "Usar Gusano con ");
+    ASSERT_TRUE(b.j().Timer1.enabled);
+    const std::string antes = Describir(b.j());
+    const auto ventanas = b.tk.visibles;
+    const auto ficheroAntes = m.tipo == Tipo::Bytes ? Leer("partida") : "";
+
+    alarm(20);  // a reader that blocks (on a FIFO, say) ends the test instead of hanging it
+    PulsarCargar(b.p);
+    alarm(0);
+
+    EsperarMensajes(b, {ErrorDeCarga()});
+    EXPECT_EQ(Describir(b.j()), antes);
+    EXPECT_EQ(b.tk.visibles, ventanas);
+    if (m.tipo == Tipo::Bytes) {
+        EXPECT_EQ(Leer("partida"), ficheroAntes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partida, CargarPartidaMala, ::testing::ValuesIn(kMalos), [](const auto& info) {
+    std::string n;
+    for (char c : std::string(info.param.nombre)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+});
+
+// The reader stops at the cap: a file one byte over it is refused even when it is well formed.
+TEST_F(CargarPartida, ReadsFilesUpToTheCapOnly) {
+    const std::string justo = "0\r\n0,#FALSE#,0,0,0,1\r\n";
+    Escribir("f", justo);
+    EXPECT_EQ(LeerFichero("f", justo.size()), justo);
+    EXPECT_FALSE(LeerFichero("f", justo.size() - 1));
+}
+
+}  // namespace
+}  // namespace garrofo::test

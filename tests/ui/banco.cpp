@@ -1,0 +1,128 @@
+#include "banco.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "scenes/hotspots.h"
+
+namespace garrofo::qt::test {
+
+namespace {
+
+QWindow* ventanaDe(QWidget* control) {
+    QWidget* top = control->window();
+    EXPECT_TRUE(top->isVisible()) << top->objectName().toStdString() << " is not on show";
+    return top->windowHandle();
+}
+
+QPoint enVentana(QWidget* control, QPoint punto) {
+    if (punto == QPoint(-1, -1)) punto = control->rect().center();
+    return control->mapTo(control->window(), punto);
+}
+
+// The name a press at (x, y) twips of the scene picks: the last press rectangle containing it.
+std::string nombreAlPulsar(int16_t escena, float x, float y) {
+    std::string nombre;
+    for (const Hotspot& h : Hotspots())
+        if (h.escena == escena && h.EnClic() && h.Contiene(x, y)) nombre = h.nombre;
+    return nombre;
+}
+
+}  // namespace
+
+void Banco::Jugar() {
+    enlace.Empezar();
+    Clic(enlace.primero().controles().De<QWidget>("jugar"));
+}
+
+void Clic(QWidget* control, QPoint punto) {
+    if (QWindow* w = ventanaDe(control)) QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(control, punto));
+}
+
+void Pulsar(QWidget* control, QPoint punto) {
+    if (QWindow* w = ventanaDe(control)) {
+        QTest::mousePress(w, Qt::LeftButton, {}, enVentana(control, punto));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, enVentana(control, punto));
+    }
+}
+
+void Mover(QWidget* control, QPoint punto) {
+    if (QWindow* w = ventanaDe(control)) QTest::mouseMove(w, enVentana(control, punto));
+}
+
+QWidget* ControlEn(QWidget* ventana, QPoint punto) {
+    QWidget* w = ventana->childAt(punto);
+    while (w && w->parentWidget() != ventana) w = w->parentWidget();
+    return w;
+}
+
+void ClicEnLista(Banco& b, const std::string& texto) {
+    auto* lista = b.Control<QListWidget>("objetos");
+    const auto items = lista->findItems(QString::fromStdString(texto), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << texto << " is not in the inventory list";
+    Clic(lista->viewport(), lista->visualItemRect(items[0]).center());
+}
+
+QPoint PuntoLibre(Banco& b, std::string_view nombre) {
+    const int16_t escena = b.j().pantalla;
+    QWidget* imagen = b.Control("Image1");
+    std::vector<QPoint> candidatos;
+    for (const Hotspot& h : Hotspots()) {
+        if (h.escena != escena || h.nombre != nombre || !h.EnClic()) continue;
+        const int x1 = static_cast<int>(std::ceil(h.x1 / 15)), x2 = std::min<int>(h.x2 / 15, imagen->width() - 1);
+        const int y1 = static_cast<int>(std::ceil(h.y1 / 15)), y2 = std::min<int>(h.y2 / 15, imagen->height() - 1);
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y) candidatos.emplace_back(x, y);
+        // Nearest the middle first, where a player would aim.
+        const QPoint centro((x1 + x2) / 2, (y1 + y2) / 2);
+        std::stable_sort(candidatos.begin(), candidatos.end(), [&](QPoint a, QPoint c) {
+            return (a - centro).manhattanLength() < (c - centro).manhattanLength();
+        });
+    }
+    for (QPoint pt : candidatos) {
+        if (nombreAlPulsar(escena, pt.x() * 15.0f, pt.y() * 15.0f) != nombre) continue;
+        if (ControlEn(&b.vj(), imagen->mapTo(&b.vj(), pt)) == imagen) return pt;
+    }
+    ADD_FAILURE() << "no free point on " << nombre << " in scene " << escena;
+    return {-1, -1};
+}
+
+void Hacer(Banco& b, const char* verbo, std::string_view nombre) {
+    Clic(b.Control(verbo));
+    const QPoint pt = PuntoLibre(b, nombre);
+    if (pt.x() >= 0) Clic(b.Control("Image1"), pt);
+}
+
+AlAbrirse::AlAbrirse(QWidget& ventana, std::function<void()> pasos) : ventana_(ventana), pasos_(std::move(pasos)) {
+    vigia_.setInterval(5);
+    QObject::connect(&vigia_, &QTimer::timeout, [this] {
+        if (!ventana_.isVisible() || hecho_) return;
+        vigia_.stop();
+        hecho_ = true;
+        pasos_();
+        if (ventana_.isVisible()) {
+            ADD_FAILURE() << ventana_.objectName().toStdString() << " still on show after the steps";
+            ventana_.hide();
+        }
+    });
+    vigia_.start();
+}
+
+ResponderMensajes::ResponderMensajes() {
+    vigia_.setInterval(5);
+    QObject::connect(&vigia_, &QTimer::timeout, [this] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible()) return;
+        vistos.push_back({m->windowTitle().toStdString(), m->text().toStdString(), m->icon(),
+                          static_cast<int>(m->buttons().size())});
+        Clic(m->button(QMessageBox::Ok));
+    });
+    vigia_.start();
+}
+
+}  // namespace garrofo::qt::test

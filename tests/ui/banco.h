@@ -1,0 +1,90 @@
+#pragma once
+// A program on real windows for one test, and the player's hand: clicks and moves sent to a
+// window at a point, so that Qt itself decides which control gets them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QMessageBox>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include "game/juego.h"
+#include "ui/qt/control_imagen.h"
+#include "ui/qt/controles.h"
+#include "ui/qt/enlace.h"
+#include "ui/qt/ventana_caja.h"
+#include "ui/qt/ventana_diario.h"
+#include "ui/qt/ventana_fin.h"
+#include "ui/qt/ventana_juego.h"
+#include "ui/qt/ventana_primero.h"
+
+namespace garrofo::qt::test {
+
+struct Banco {
+    int salidas = 0;  // how often the program asked to leave the process
+    Enlace enlace{[this] { ++salidas; }};
+
+    Programa& p() { return enlace.programa(); }
+    Juego& j() { return p().juego(); }
+    VentanaJuego& vj() { return enlace.juego(); }
+    template <class T = QWidget>
+    T* Control(std::string_view nombre) { return vj().controles().De<T>(nombre); }
+
+    // Starts at the title menu and clicks "Jugar".
+    void Jugar();
+    // The model changed by hand (a fixture): shows it on the windows as a handler would.
+    void Refrescar() { enlace.Refrescar(); }
+};
+
+// A press and release of the left button at `punto` of `control` (its centre by default),
+// delivered to the control's window at that place.
+void Clic(QWidget* control, QPoint punto = {-1, -1});
+void Pulsar(QWidget* control, QPoint punto);
+void Mover(QWidget* control, QPoint punto);
+
+// The control of `ventana` that a press at `punto` (window pixels) reaches first.
+QWidget* ControlEn(QWidget* ventana, QPoint punto);
+
+// Clicks the entry `texto` of the inventory list.
+void ClicEnLista(Banco& b, const std::string& texto);
+
+// A point of the scene picture (its own pixels) inside the press rectangle `nombre` of the
+// current scene that no other control covers, as a player would pick it.
+QPoint PuntoLibre(Banco& b, std::string_view nombre);
+// Clicks the verb image, then the named thing of the scene.
+void Hacer(Banco& b, const char* verbo, std::string_view nombre);
+
+// Runs `pasos` as soon as `ventana` is on show, that is inside its own event loop. `pasos` must
+// leave it hidden; if not, the test fails and the window is hidden so the loop can end.
+class AlAbrirse {
+public:
+    AlAbrirse(QWidget& ventana, std::function<void()> pasos);
+    bool Hecho() const { return hecho_; }
+
+private:
+    QWidget& ventana_;
+    std::function<void()> pasos_;
+    QTimer vigia_;
+    bool hecho_ = false;
+};
+
+// Answers every message box shown while it lives with OK, after noting what it showed.
+class ResponderMensajes {
+public:
+    struct Visto {
+        std::string titulo, texto;
+        QMessageBox::Icon icono;
+        int botones;
+    };
+    ResponderMensajes();
+    std::vector<Visto> vistos;
+
+private:
+    QTimer vigia_;
+};
+
+}  // namespace garrofo::qt::test

@@ -1,0 +1,25 @@
+// The window tests share one QApplication, set up as the game sets up its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+#include "ui/qt/aplicacion.h"
+
+namespace {
+// The offscreen platform cannot stack windows and says so at every showing; nothing else is hidden.
+void sinRuidoDeRaise(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    if (msg.contains("does not support raise()")) return;
+    qt_message_output(tipo, ctx, msg);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does to register them) needs no windows and no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    qInstallMessageHandler(sinRuidoDeRaise);
+    QApplication app(argc, argv);
+    garrofo::qt::PrepararAplicacion(app);
+    return RUN_ALL_TESTS();
+}

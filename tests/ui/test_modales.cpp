@@ -1,0 +1,195 @@
+// The side windows inside their own event loops, the message boxes, and the ways out of the game.
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "banco.h"
+#include "ui/primero.h"
+
+namespace garrofo::qt::test {
+namespace {
+
+std::string fecha(Banco& b) {
+    return b.enlace.diario().controles().De<QLabel>("Label1")->text().toStdString();
+}
+QWidget* botonDelDiario(Banco& b, const char* n) { return b.enlace.diario().controles().De<QWidget>(n); }
+QWidget* botonDeLaCaja(Banco& b, const char* n) { return b.enlace.caja().controles().De<QWidget>(n); }
+
+void abrirDiario(Banco& b) {
+    Clic(b.Control("Mirar"));
+    ClicEnLista(b, "Diario");
+}
+
+TEST(Modales, TheDiaryRunsInsideItsOwnLoopWhileTheGameWaits) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    Clic(b.Control("Image1"), {540, 390});  // a walk that must go on behind the diary
+
+    AlAbrirse diario(b.enlace.diario(), [&] {
+        VentanaBase& v = b.enlace.diario();
+        EXPECT_LE((v.frameGeometry().center() - b.vj().frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(fecha(b), "Villarebuzno, 3 Enero de 1.991");
+        EXPECT_FALSE(botonDelDiario(b, "Command3")->isVisible());
+        EXPECT_TRUE(botonDelDiario(b, "Command2")->isVisible());
+
+        // The game window takes no input meanwhile, but its timers tick.
+        const float antes = b.j().Image3.left;
+        Clic(b.Control("coger"));
+        EXPECT_EQ(b.j().acciones.caption, "Mirar Diario");
+        QTest::qWait(150);
+        EXPECT_GT(b.j().Image3.left, antes);
+
+        for (int i = 0; i < 3; ++i) Clic(botonDelDiario(b, "Command2"));
+        EXPECT_EQ(fecha(b), "Villarebuzno, 21 de Enero de 1.991");
+        EXPECT_TRUE(botonDelDiario(b, "Command3")->isVisible());
+        Clic(botonDelDiario(b, "Command1"));
+    });
+    abrirDiario(b);
+    ASSERT_TRUE(diario.Hecho());
+    EXPECT_FALSE(b.enlace.diario().isVisible());
+    EXPECT_TRUE(b.Control("resultado")->isVisible());
+    EXPECT_EQ(b.Control<QLabel>("resultado")->text(), "");
+}
+
+TEST(Modales, TheDiaryKeepsItsPageWhenHiddenAndStartsAgainWhenClosed) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    struct Paso {
+        const char* cierre;      // how the diary is left
+        int avance;              // pages turned before
+        const char* alVolver;    // the date shown at the next opening
+    };
+    const Paso pasos[] = {
+        {"Command1", 3, "Villarebuzno, 3 Enero de 1.991"},       // first opening
+        {"cierre", 0, "Villarebuzno, 21 de Enero de 1.991"},     // kept page 4
+        {"Command1", 0, "Villarebuzno, 3 Enero de 1.991"},       // the close box unloaded it
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.cierre);
+        AlAbrirse diario(b.enlace.diario(), [&] {
+            EXPECT_EQ(fecha(b), p.alVolver);
+            for (int i = 0; i < p.avance; ++i) Clic(botonDelDiario(b, "Command2"));
+            if (std::string(p.cierre) == "cierre")
+                b.enlace.diario().close();
+            else
+                Clic(botonDelDiario(b, p.cierre));
+        });
+        abrirDiario(b);
+        EXPECT_TRUE(diario.Hecho());
+    }
+}
+
+TEST(Modales, TheSafeKeepsItsProgressOnlyWhenLeftWithItsButton) {
+    struct Caso {
+        bool conBoton;  // "Ni puta idea", or else the close box
+        bool abre;
+    };
+    for (const Caso c : {Caso{true, true}, Caso{false, false}}) {
+        SCOPED_TRACE(c.conBoton ? "Ni puta idea" : "close box");
+        Banco b;
+        b.Jugar();
+        IrAPantalla(b.j(), 11, 6000, Holder::Prota3, Cambio::Igual, Cambio::Igual);
+        b.Refrescar();
+        {
+            AlAbrirse caja(b.enlace.caja(), [&] {
+                for (const char* s : {"Antorcha", "Sonrisa", "DosLineas"}) Clic(botonDeLaCaja(b, s));
+                if (c.conBoton)
+                    Clic(botonDeLaCaja(b, "NiPutaIdea"));
+                else
+                    b.enlace.caja().close();
+            });
+            Hacer(b, "usar", "Caja Fuerte");
+            ASSERT_TRUE(caja.Hecho());
+        }
+        AlAbrirse caja(b.enlace.caja(), [&] {
+            for (const char* s : {"Irreconocible", "Huella"}) Clic(botonDeLaCaja(b, s));
+            if (b.enlace.caja().isVisible()) Clic(botonDeLaCaja(b, "NiPutaIdea"));
+        });
+        Hacer(b, "usar", "Caja Fuerte");
+        ASSERT_TRUE(caja.Hecho());
+        EXPECT_EQ(b.j().CogiLaLlave == -1, c.abre);
+        auto* lista = b.Control<QListWidget>("objetos");
+        EXPECT_EQ(lista->item(lista->count() - 1)->text() == "Llave Principal", c.abre);
+        if (c.abre) {
+            EXPECT_EQ(b.Control<QLabel>("resultado")->text().toStdString(),
+                      "Por fin la abrí. Sólo hay una llave, la cogeré y cerraré la caja fuerte.");
+        }
+    }
+}
+
+TEST(Modales, TheStoryIsAWarningBoxWithOneButton) {
+    Banco b;
+    b.enlace.Empezar();
+    ResponderMensajes respuestas;
+    Clic(b.enlace.primero().controles().De<QWidget>("Command2"));
+    ASSERT_EQ(respuestas.vistos.size(), 1u);
+    const auto& m = respuestas.vistos[0];
+    EXPECT_EQ(m.titulo, "Historia");
+    EXPECT_EQ(m.texto, kHistoria);
+    EXPECT_EQ(m.icono, QMessageBox::Warning);
+    EXPECT_EQ(m.botones, 1);
+    EXPECT_TRUE(b.enlace.primero().isVisible());
+    EXPECT_FALSE(b.p().JuegoCreado());
+}
+
+// Every way out: each closes every window and leaves the process once, and after it nothing of
+// the game runs, not even the walk that was under way.
+TEST(Modales, EveryWayOutEndsTheProgramAtOnce) {
+    enum class Salida { Salir, CierrePrimero, CierreJuego, Fin, CierreFin };
+    for (Salida s : {Salida::Salir, Salida::CierrePrimero, Salida::CierreJuego, Salida::Fin, Salida::CierreFin}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        Banco b;
+        b.Jugar();
+        IrAPantalla(b.j(), 2, 600, Holder::Prota1, Cambio::Igual, Cambio::Mostrar);
+        CogerObjeto(b.j(), "Brebaje Lunar");
+        b.Refrescar();
+        switch (s) {
+            case Salida::Salir:
+            case Salida::CierrePrimero:
+                Clic(b.Control("Image1"), {300, 390});
+                Clic(b.Control("PalMenu"));
+                if (s == Salida::Salir)
+                    Clic(b.enlace.primero().controles().De<QWidget>("Command3"));
+                else
+                    b.enlace.primero().close();
+                break;
+            case Salida::CierreJuego:
+                Clic(b.Control("Image1"), {300, 390});
+                b.vj().close();
+                break;
+            case Salida::Fin:
+            case Salida::CierreFin: {
+                AlAbrirse fin(b.enlace.fin(), [&] {
+                    QTest::qWait(50);  // the walk towards the Virgin goes on behind the end window
+                    if (s == Salida::Fin)
+                        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
+                    else
+                        b.enlace.fin().close();
+                });
+                Clic(b.Control("usar"));
+                ClicEnLista(b, "Brebaje Lunar");
+                Clic(b.Control("Virgen"));
+                EXPECT_TRUE(fin.Hecho());
+                break;
+            }
+        }
+        EXPECT_EQ(b.salidas, 1);
+        EXPECT_TRUE(b.p().terminado);
+        for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa})
+            EXPECT_FALSE(b.enlace.ventana(v).isVisible());
+        for (QTimer* t : b.vj().findChildren<QTimer*>()) EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+        const float left = b.j().Image3.left;
+        QTest::qWait(60);
+        EXPECT_EQ(b.j().Image3.left, left);
+        bool atendido = false;
+        b.enlace.Atender([&](Programa&) { atendido = true; });
+        EXPECT_FALSE(atendido);
+    }
+}
+
+}  // namespace
+}  // namespace garrofo::qt::test

@@ -1,0 +1,37 @@
+#pragma once
+// An image control: shows one picture at its natural size and takes that size. It reports
+// mouse-down and mouse-move in twips from its top-left corner, and clicks. A control with no
+// handler for an event leaves the event to its window, never to a control below it.
+#include <functional>
+
+#include <QFrame>
+
+#include "scenes/catalogo.h"
+
+namespace garrofo::qt {
+
+class ControlImagen : public QFrame {
+public:
+    explicit ControlImagen(QWidget* padre, QSize sinDibujo);
+
+    // nullptr: no picture; the control keeps the size it has while it shows none.
+    void Mostrar(const Dibujo* d);
+    const Dibujo* Mostrando() const { return dibujo_; }
+
+    std::function<void(float x, float y)> alPulsar;  // any button
+    std::function<void(float x, float y)> alMover;   // with or without a pressed button
+    std::function<void()> alHacerClic;               // press and release over the control
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QSize sinDibujo_;
+    const Dibujo* dibujo_ = nullptr;
+    bool pulsado_ = false;
+};
+
+}  // namespace garrofo::qt

@@ -1,0 +1,37 @@
+#include "ui/qt/disposicion.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace garrofo::qt {
+
+int APixeles(float twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
+
+QRect EnPixeles(const Sitio& s) {
+    return {APixeles(static_cast<float>(s.left)), APixeles(static_cast<float>(s.top)),
+            APixeles(static_cast<float>(s.width)), APixeles(static_cast<float>(s.height))};
+}
+
+QFont FuenteDe(const Letra& l) {
+    QFont f;
+    switch (l.familia) {
+        // "Arial Black" has no free twin as heavy; DejaVu Sans Bold is the closest installed.
+        case Familia::ArialBlack: f.setFamily("DejaVu Sans"); f.setBold(true); break;
+        case Familia::Arial:
+        case Familia::MsSansSerif:
+        case Familia::PorDefecto: f.setFamily("Liberation Sans"); break;
+    }
+    if (l.negrita) f.setBold(true);
+    f.setUnderline(l.subrayada);
+    f.setPixelSize(static_cast<int>(std::lround(l.puntos * 96.0 / 72.0)));
+    return f;
+}
+
+const Control& ControlDe(const Disposicion& d, std::string_view nombre) {
+    for (const Control& c : d.controles)
+        if (c.nombre == nombre) return c;
+    throw std::out_of_range("no control " + std::string(nombre));
+}
+
+}  // namespace garrofo::qt

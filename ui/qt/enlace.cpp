@@ -1,0 +1,48 @@
+#include "ui/qt/enlace.h"
+
+#include "ui/qt/ventana_caja.h"
+#include "ui/qt/ventana_diario.h"
+#include "ui/qt/ventana_fin.h"
+#include "ui/qt/ventana_juego.h"
+#include "ui/qt/ventana_primero.h"
+
+namespace garrofo::qt {
+
+Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(tk_) {
+    const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
+    primero_ = std::make_unique<VentanaPrimero>(atender);
+    juego_ = std::make_unique<VentanaJuego>(atender);
+    diario_ = std::make_unique<VentanaDiario>(atender);
+    caja_ = std::make_unique<VentanaCaja>(atender);
+    fin_ = std::make_unique<VentanaFin>(atender);
+}
+
+Enlace::~Enlace() = default;
+
+void Enlace::Empezar() { tk_.Mostrar(Ventana::Primero); }
+
+void Enlace::Atender(const Manejador& m) {
+    if (programa_.terminado) return;
+    m(programa_);
+    // After the end nothing is drawn: the windows are closed and the process is leaving.
+    if (programa_.terminado) return;
+    Refrescar();
+}
+
+void Enlace::Refrescar() {
+    if (programa_.JuegoCreado()) juego_->Refrescar(programa_.juego());
+    diario_->Refrescar(programa_.diario);
+}
+
+VentanaBase& Enlace::ventana(Ventana v) {
+    switch (v) {
+        case Ventana::Primero: return *primero_;
+        case Ventana::Juego: return *juego_;
+        case Ventana::LibroAbierto: return *diario_;
+        case Ventana::CajaFuerte: return *caja_;
+        case Ventana::YasTa: return *fin_;
+    }
+    return *primero_;
+}
+
+}  // namespace garrofo::qt

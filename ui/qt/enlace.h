@@ -1,0 +1,54 @@
+#pragma once
+// The binding: the running program, its five windows on screen, and the single path from a
+// window event to the game and back to the screen.
+#include <functional>
+#include <memory>
+
+#include "game/programa.h"
+#include "ui/qt/atender.h"
+#include "ui/qt/toolkit_qt.h"
+
+namespace garrofo::qt {
+
+class VentanaBase;
+class VentanaCaja;
+class VentanaDiario;
+class VentanaFin;
+class VentanaJuego;
+class VentanaPrimero;
+
+class Enlace {
+public:
+    // `salir` ends the process; tests put a flag in its place.
+    explicit Enlace(std::function<void()> salir = SalirDelPrograma);
+    ~Enlace();
+    Enlace(const Enlace&) = delete;
+    Enlace& operator=(const Enlace&) = delete;
+
+    // The program starts at the title menu.
+    void Empezar();
+
+    // Every event goes through here: nothing once the program has ended; otherwise the core
+    // handler runs, and then the windows are redrawn from the models.
+    void Atender(const Manejador& m);
+    void Refrescar();
+
+    Programa& programa() { return programa_; }
+    VentanaBase& ventana(Ventana v);
+    VentanaJuego& juego() { return *juego_; }
+    VentanaPrimero& primero() { return *primero_; }
+    VentanaDiario& diario() { return *diario_; }
+    VentanaCaja& caja() { return *caja_; }
+    VentanaFin& fin() { return *fin_; }
+
+private:
+    ToolkitQt tk_;
+    Programa programa_;
+    std::unique_ptr<VentanaPrimero> primero_;
+    std::unique_ptr<VentanaJuego> juego_;
+    std::unique_ptr<VentanaDiario> diario_;
+    std::unique_ptr<VentanaCaja> caja_;
+    std::unique_ptr<VentanaFin> fin_;
+};
+
+}  // namespace garrofo::qt

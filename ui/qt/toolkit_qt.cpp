@@ -1,0 +1,64 @@
+#include "ui/qt/toolkit_qt.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTime>
+
+#include "ui/qt/aplicacion.h"
+#include "ui/qt/enlace.h"
+#include "ui/qt/ventana_juego.h"
+
+namespace garrofo::qt {
+
+void ToolkitQt::Mostrar(Ventana v) {
+    // The window appears with the state the game has now, never with an older one.
+    enlace_.Refrescar();
+    VentanaBase& w = enlace_.ventana(v);
+    w.MostrarCentrada(nullptr, true);
+    w.raise();
+    w.activateWindow();
+}
+
+void ToolkitQt::Ocultar(Ventana v) { enlace_.ventana(v).hide(); }
+
+void ToolkitQt::MostrarModal(Ventana v) {
+    enlace_.Refrescar();
+    VentanaBase& w = enlace_.ventana(v);
+    w.MostrarCentrada(&enlace_.juego(), false);
+    w.raise();
+    w.activateWindow();
+    if (!w.isVisible()) return;
+    // The game's call waits here while the window is on show; its timers go on ticking.
+    QEventLoop bucle;
+    QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    QWidget* dueno = nullptr;
+    for (Ventana v : {Ventana::Juego, Ventana::Primero})
+        if (enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
+    QMessageBox caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
+                     QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
+    caja.setWindowIcon(IconoDelJuego());
+    caja.exec();
+}
+
+void ToolkitQt::Terminar() {
+    enlace_.juego().PararTemporizadores();
+    for (Ventana v : {Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
+        enlace_.ventana(v).close();
+    salir_();
+}
+
+long ToolkitQt::SegundosDesdeMedianoche() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+
+void SalirDelPrograma() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace garrofo::qt

@@ -1,0 +1,143 @@
+#include "ui/qt/ventana_juego.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "scenes/catalogo.h"
+#include "ui/qt/control_imagen.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+// About sixty walk steps a second; the frames change ten times a second.
+constexpr int kMsPaso = 16;
+constexpr int kMsFotograma = 100;
+
+struct ImagenDeVerbo {
+    const char* control;
+    Verbo verbo;
+    Figura figura;
+};
+constexpr ImagenDeVerbo kVerbos[] = {
+    {"abrir", Verbo::Abrir, Figura::VerboIrA},   {"Mirar", Verbo::Mirar, Figura::VerboMirar},
+    {"hablar", Verbo::Hablar, Figura::VerboHablar}, {"coger", Verbo::Coger, Figura::VerboCoger},
+    {"usar", Verbo::Usar, Figura::VerboUsar},
+};
+
+// Enabling a running timer must not restart its period, or a frame would never come.
+void sincronizar(QTimer& t, const Temporizador& m) {
+    if (m.enabled && !t.isActive()) t.start();
+    if (!m.enabled && t.isActive()) t.stop();
+}
+
+void prepararTimer(QTimer& t, const char* nombre, int ms, QObject* padre) {
+    t.setParent(padre);
+    t.setObjectName(nombre);
+    t.setInterval(ms);
+    t.setTimerType(Qt::PreciseTimer);
+}
+
+}  // namespace
+
+VentanaJuego::VentanaJuego(Atender atender)
+    : VentanaBase(DisposicionJuego()),
+      c_(this, DisposicionJuego()),
+      escena_(c_.De<ControlImagen>("Image1")),
+      prota_(c_.De<ControlImagen>("Image3")),
+      objetos_(c_.De<QListWidget>("objetos")) {
+    escena_->setMouseTracking(true);
+    escena_->alPulsar = [atender](float x, float y) { atender([=](Programa& p) { PulsarEscena(p, x, y); }); };
+    escena_->alMover = [atender](float x, float y) { atender([=](Programa& p) { MoverSobreEscena(p.juego(), x, y); }); };
+
+    for (const auto& [nombre, actor, figura] : {std::tuple{"Virgen", Actor::Virgen, Figura::Virgen},
+                                                std::tuple{"Fantasma", Actor::Fantasma, Figura::Fantasma}}) {
+        auto* im = c_.De<ControlImagen>(nombre);
+        im->Mostrar(&DibujoDe(figura));
+        im->setMouseTracking(true);
+        const Actor a = actor;
+        im->alPulsar = [atender, a](float, float) { atender([a](Programa& p) { PulsarActor(p, a); }); };
+        im->alMover = [atender, a](float, float) { atender([a](Programa& p) { MoverSobreActor(p.juego(), a); }); };
+    }
+
+    for (const ImagenDeVerbo& v : kVerbos) {
+        auto* im = c_.De<ControlImagen>(v.control);
+        im->Mostrar(&DibujoDe(v.figura));
+        const Verbo verbo = v.verbo;
+        im->alHacerClic = [atender, verbo] { atender([verbo](Programa& p) { PulsarVerbo(p, verbo); }); };
+    }
+
+    auto* siguiente = c_.De<ControlImagen>("Siguiente");
+    siguiente->Mostrar(&DibujoDe(Figura::Siguiente));
+    siguiente->alHacerClic = [atender] { atender([](Programa& p) { PulsarSiguiente(p.juego()); }); };
+
+    auto* menu = c_.De<ControlImagen>("PalMenu");
+    menu->Mostrar(&DibujoDe(Figura::Menu));
+    menu->alHacerClic = [atender] { atender([](Programa& p) { PulsarPalMenu(p); }); };
+
+    QObject::connect(objetos_, &QListWidget::itemClicked, this, [this, atender](QListWidgetItem* item) {
+        const int fila = objetos_->row(item);
+        atender([fila](Programa& p) { ElegirDeLista(p, fila); });
+    });
+
+    prepararTimer(timer1_, "Timer1", kMsPaso, this);
+    prepararTimer(timerAndando_, "TimerAndando", kMsFotograma, this);
+    prepararTimer(andandoAtras_, "AndandoAtras", kMsFotograma, this);
+    QObject::connect(&timer1_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { PasoDeCamino(p.juego()); }); });
+    QObject::connect(&timerAndando_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { TickAndando(p.juego()); }); });
+    QObject::connect(&andandoAtras_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { TickAndandoAtras(p.juego()); }); });
+
+    alCerrar = [atender] { atender([](Programa& p) { CerrarJuego(p); }); };
+}
+
+void VentanaJuego::Refrescar(const Juego& j) {
+    for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
+                                    std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
+                                    std::pair{"Label1", &j.Label1}}) {
+        auto* l = c_.De<QLabel>(nombre);
+        PonerTexto(l, e->caption);
+        PonerVisible(l, e->visible);
+    }
+
+    const std::pair<const char*, const Imagen*> imagenes[] = {
+        {"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen},   {"Fantasma", &j.Fantasma},
+        {"abrir", &j.abrir},   {"Mirar", &j.Mirar},   {"hablar", &j.hablar},   {"coger", &j.coger},
+        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu},
+    };
+    for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
+    escena_->Mostrar(DibujoDe(j.Image1.picture));
+    prota_->Mostrar(DibujoDe(j.Image3.picture));
+    // Only the monk moves; every other control stays where the layout puts it.
+    const QPoint donde(APixeles(j.Image3.left), APixeles(j.Image3.top));
+    if (prota_->pos() != donde) prota_->move(donde);
+
+    refrescarLista(j.objetos);
+
+    sincronizar(timer1_, j.Timer1);
+    sincronizar(timerAndando_, j.TimerAndando);
+    sincronizar(andandoAtras_, j.AndandoAtras);
+}
+
+void VentanaJuego::refrescarLista(const Lista& l) {
+    if (entradas_ != l.entries) {
+        entradas_ = l.entries;
+        objetos_->clear();
+        for (const std::string& e : entradas_) objetos_->addItem(QString::fromStdString(e));
+    }
+    if (objetos_->currentRow() != l.selected) {
+        if (l.selected < 0) {
+            objetos_->clearSelection();
+            objetos_->setCurrentRow(-1);
+        } else {
+            objetos_->setCurrentRow(l.selected);
+        }
+    }
+}
+
+void VentanaJuego::PararTemporizadores() {
+    timer1_.stop();
+    timerAndando_.stop();
+    andandoAtras_.stop();
+}
+
+}  // namespace garrofo::qt

@@ -1,0 +1,38 @@
+#pragma once
+// The game window `Juego` on screen: its controls mirror the game's window model.
+#include <string>
+#include <vector>
+
+#include <QTimer>
+
+#include "ui/qt/atender.h"
+#include "ui/qt/controles.h"
+#include "ui/qt/ventana.h"
+
+class QListWidget;
+
+namespace garrofo::qt {
+
+class ControlImagen;
+
+class VentanaJuego : public VentanaBase {
+public:
+    explicit VentanaJuego(Atender atender);
+
+    void Refrescar(const Juego& j);
+    void PararTemporizadores();
+
+    const Controles& controles() const { return c_; }
+
+private:
+    void refrescarLista(const Lista& l);
+
+    Controles c_;
+    ControlImagen* escena_;
+    ControlImagen* prota_;
+    QListWidget* objetos_;
+    QTimer timer1_, timerAndando_, andandoAtras_;
+    std::vector<std::string> entradas_;  // what the list widget shows
+};
+
+}  // namespace garrofo::qt
