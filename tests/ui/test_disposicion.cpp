@@ -1,12 +1,14 @@
 // Every control of the five windows at its pixel place and size, with its caption and look, and
 // the windows' own frames, icons and places on the screen.
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include "banco.h"
+#include "side/diario.h"
 #include "side/fin.h"
 
 namespace garrofo::qt::test {
@@ -179,7 +181,7 @@ const Aspecto kAspectos[] = {
     {Ventana::Primero, "Label4", "Liberation Sans", 13, false, false, Qt::black, {}, false},
     {Ventana::Primero, "Label3", "Liberation Sans", 11, false, false, Qt::black, {}, false},
     {Ventana::LibroAbierto, "Label1", "Liberation Sans", 11, true, false, Qt::black, Qt::white, false},
-    {Ventana::LibroAbierto, "Label2(5)", "Liberation Sans", 11, false, false, Qt::black, Qt::white, false},
+    {Ventana::LibroAbierto, "Label2(5)", "Liberation Sans Narrow", 11, false, false, Qt::black, Qt::white, false},
     {Ventana::CajaFuerte, "Label1", "Liberation Sans", 16, true, true, Qt::black, {}, false},
     {Ventana::YasTa, "Label1", "Liberation Sans", 16, true, true, Qt::black, {}, false},
     {Ventana::YasTa, "Label2", "Liberation Sans", 11, false, false, Qt::black, {}, false},
@@ -204,6 +206,18 @@ TEST(Disposicion, LabelsHaveTheirFontsColoursAndBorders) {
         }
         EXPECT_EQ(l->frameWidth() > 0, a.borde);
     }
+}
+
+TEST(Disposicion, EveryDiaryLineFitsOnItsLabel) {
+    // A line too wide would wrap, and its last word would vanish below the label.
+    Banco b;
+    auto* etiqueta = b.enlace.diario().controles().De<QLabel>("Label2(0)");
+    const QFontMetrics m(etiqueta->font());
+    for (const PaginaDiario& pagina : PaginasDelDiario())
+        for (std::string_view linea : pagina.lineas)
+            EXPECT_LE(m.horizontalAdvance(QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size()))),
+                      etiqueta->contentsRect().width())
+                << linea;
 }
 
 TEST(Disposicion, WindowBackgroundsKeepTheirContrast) {

@@ -21,6 +21,7 @@ QFont FuenteDe(const Letra& l) {
         case Familia::Arial:
         case Familia::MsSansSerif:
         case Familia::PorDefecto: f.setFamily("Liberation Sans"); break;
+        case Familia::Estrecha: f.setFamily("Liberation Sans Narrow"); break;
     }
     if (l.negrita) f.setBold(true);
     f.setUnderline(l.subrayada);

@@ -21,7 +21,8 @@ struct Sitio {
 int APixeles(float twips);
 QRect EnPixeles(const Sitio& s);
 
-enum class Familia { PorDefecto, Arial, ArialBlack, MsSansSerif };
+// Estrecha: the default face in its narrow cut, where a line of text must fit its label.
+enum class Familia { PorDefecto, Arial, ArialBlack, MsSansSerif, Estrecha };
 
 struct Letra {
     Familia familia = Familia::PorDefecto;

@@ -19,8 +19,11 @@ std::vector<Control> controles() {
         {"Command2", Tipo::Boton, {3240, 5400, 855, 495}, "Siguiente página"},
         {"Label1", Tipo::Etiqueta, {1080, 360, 2895, 255}, {}, {Familia::Arial, 8.25, true}, kTextoDeVentana, kBlanco},
     };
+    // The body lines are in the default font's narrow cut: in the wider cut some diary lines
+    // would wrap and lose their last word below the label.
     for (int i = 0; i < 14; ++i)
-        c.push_back({kLineas[i], Tipo::Etiqueta, {1080, 600 + 240 * i, 3015, 255}, {}, {}, kTextoDeVentana, kBlanco});
+        c.push_back({kLineas[i], Tipo::Etiqueta, {1080, 600 + 240 * i, 3015, 255}, {}, {Familia::Estrecha},
+                     kTextoDeVentana, kBlanco});
     // The page picture is larger than the window and starts left of it: the window cuts it off.
     c.push_back({"Image1", Tipo::Imagen, {-120, 0, 4500, 6915}});
     return c;
