@@ -6,7 +6,9 @@
 #include <random>
 #include <set>
 
+#include "en_directorio.h"
 #include "jugador.h"
+#include "save/partida.h"
 #include "story/filas.h"
 #include "side/caja.h"
 #include "side/diario.h"
@@ -75,10 +77,12 @@ public:
             case 9:
                 for (int n = entre(1, 40); n > 0; --n) tick();
                 break;
-            case 10:
+            case 10:  // to the title menu and back, perhaps saving or loading on the way
                 PulsarPalMenu(b_->p);
                 if (entre(0, 3) == 0) PulsarHistoria(b_->p);
-                PulsarJugar(b_->p);
+                if (entre(0, 2) == 0) PulsarGuardar(b_->p);
+                if (entre(0, 2) == 0) PulsarCargar(b_->p);
+                if (b_->tk.Visible(Ventana::Primero)) PulsarJugar(b_->p);
                 break;
             case 11: b_->tk.segundos = entre(0, 86399); break;
         }
@@ -190,7 +194,9 @@ private:
     int partidas_ = 0;
 };
 
-TEST(JuegoAlAzar, InvariantsHoldAfterEveryEvent) {
+class JuegoAlAzar : public EnDirectorio {};  // its saves stay in a directory of its own
+
+TEST_F(JuegoAlAzar, InvariantsHoldAfterEveryEvent) {
     constexpr int kSemillas = 10, kEventos = 10'000;
     std::set<int16_t> escenas;
     int partidas = 0;

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "en_directorio.h"
 #include "jugador.h"
 #include "save/fichero.h"
 #include "save/partida.h"
@@ -85,26 +86,6 @@ std::vector<std::string> Contenido(const fs::path& dir) {
     return nombres;
 }
 
-// Each test runs in its own new directory, so that no real save is touched and tests can run side
-// by side.
-class EnDirectorio : public ::testing::Test {
-protected:
-    void SetUp() override {
-        antes_ = fs::current_path();
-        std::string plantilla = (fs::temp_directory_path() / "garrofo-partida-XXXXXX").string();
-        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-        dir_ = plantilla;
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(antes_);
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-
-    fs::path dir_, antes_;
-};
 
 // A program at its title menu.
 struct Menu : Banco {
