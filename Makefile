@@ -22,8 +22,10 @@ play: all
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-package: all
-	cd $(BUILD) && cpack -G DEB
+package: deps
+	cmake -S . -B build-paquete -DCMAKE_BUILD_TYPE=Release -DGARROFO_PRUEBAS=OFF >/dev/null
+	cmake --build build-paquete -j $(JOBS)
+	cd build-paquete && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-paquete
