@@ -1,5 +1,7 @@
 #include "save/cp1252.h"
 
+#include "game/texto.h"
+
 #include <array>
 #include <cstdint>
 
@@ -20,19 +22,6 @@ std::optional<unsigned char> byteDe(char32_t c) {
     for (size_t i = 0; i < kAltos.size(); ++i)
         if (kAltos[i] != 0 && kAltos[i] == c) return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
-}
-
-void anadirUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Decodes the character at `i` and moves past it; nullopt on a malformed or overlong sequence.
@@ -82,7 +71,7 @@ std::optional<std::string> Cp1252AUtf8(std::string_view bytes) {
             c = kAltos[b - 0x80];
             if (c == 0) return std::nullopt;
         }
-        anadirUtf8(out, c);
+        AnadirUtf8(out, c);
     }
     return out;
 }

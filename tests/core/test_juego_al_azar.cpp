@@ -45,8 +45,10 @@ public:
     // One event; false once the program has ended and a new one had to start.
     void Evento() {
         Juego& j = b_->j();
-        switch (entre(0, 13)) {
-            case 13: intentarFila(); break;
+        switch (entre(0, 15)) {
+            case 13:
+            case 14:
+            case 15: intentarFila(); break;
             case 0: PulsarVerbo(b_->p, static_cast<Verbo>(entre(0, 4))); break;
             case 12:  // a whole sentence at once: a verb and names from the scene, list and actors
                 PulsarVerbo(b_->p, static_cast<Verbo>(entre(0, 4)));
@@ -80,8 +82,8 @@ public:
             case 10:  // to the title menu and back, perhaps saving or loading on the way
                 PulsarPalMenu(b_->p);
                 if (entre(0, 3) == 0) PulsarHistoria(b_->p);
-                if (entre(0, 2) == 0) PulsarGuardar(b_->p);
-                if (entre(0, 2) == 0) PulsarCargar(b_->p);
+                if (entre(0, 19) == 0) PulsarGuardar(b_->p);  // a save syncs the disk: now and then
+                if (entre(0, 9) == 0) PulsarCargar(b_->p);
                 if (b_->tk.Visible(Ventana::Primero)) PulsarJugar(b_->p);
                 break;
             case 11: b_->tk.segundos = entre(0, 86399); break;
