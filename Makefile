@@ -5,7 +5,7 @@
 BUILD := build
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure play test package clean
+.PHONY: all deps configure play test package clean bench
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,3 +29,7 @@ package: deps
 
 clean:
 	rm -rf $(BUILD) build-paquete
+
+# Measures the game in release mode beside a bare Qt window on its own X server (build-bench/).
+bench: deps
+	@bench/medir

@@ -1,6 +1,7 @@
 #include "ui/qt/dibujos.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -54,16 +55,41 @@ QImage DibujarDesde(const Dibujo& d, const QString& carpeta, double escala) {
         im = im.mirrored(true, false);
         im.setDevicePixelRatio(escala);
     }
+    // Without an alpha channel an opaque picture is copied to the screen, not blended.
+    if (!d.transparente) im.convertTo(QImage::Format_RGB32);
     return im;
 }
 
-const QImage& Dibujar(const Dibujo& d) {
-    static std::map<std::tuple<std::string, bool, double>, QImage> hechos;
-    const double escala = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+namespace {
+
+double escalaDePantalla() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+// Whoever asks first draws; anyone else asking meanwhile waits for that drawing.
+const QImage& dibujado(const Dibujo& d, double escala) {
+    static std::mutex cerrojo;
+    static std::map<std::tuple<std::string, bool, double>, std::shared_future<QImage>> hechos;
     const auto clave = std::make_tuple(std::string(d.archivo), d.espejo, escala);
-    auto it = hechos.find(clave);
-    if (it == hechos.end()) it = hechos.emplace(clave, DibujarDesde(d, ":/arte", escala)).first;
-    return it->second;
+    std::unique_lock lock(cerrojo);
+    if (auto it = hechos.find(clave); it != hechos.end()) {
+        const std::shared_future<QImage> hecho = it->second;
+        lock.unlock();
+        return hecho.get();  // the map keeps the picture alive
+    }
+    std::promise<QImage> dibujo;
+    const std::shared_future<QImage> hecho = hechos.emplace(clave, dibujo.get_future().share()).first->second;
+    lock.unlock();
+    dibujo.set_value(DibujarDesde(d, ":/arte", escala));
+    return hecho.get();
+}
+
+}  // namespace
+
+const QImage& Dibujar(const Dibujo& d) { return dibujado(d, escalaDePantalla()); }
+
+std::future<void> DibujarDeAntemano(std::vector<const Dibujo*> dibujos) {
+    return std::async(std::launch::async, [dibujos = std::move(dibujos), escala = escalaDePantalla()] {
+        for (const Dibujo* d : dibujos) dibujado(*d, escala);
+    });
 }
 
 }  // namespace garrofo::qt

@@ -1,5 +1,8 @@
 #pragma once
 // The pictures of the game, drawn from their SVG files at their natural pixel size.
+#include <future>
+#include <vector>
+
 #include <QImage>
 #include <QString>
 
@@ -14,6 +17,11 @@ namespace garrofo::qt {
 QImage DibujarDesde(const Dibujo& d, const QString& carpeta, double escala);
 
 // The picture drawn from the files built into the program, once per picture and screen scale.
+// Safe to call from any thread.
 const QImage& Dibujar(const Dibujo& d);
+
+// Draws `dibujos`, in that order, on a thread of its own at the screen's present scale, so that
+// showing them later costs no drawing. The future waits for that thread when it goes.
+[[nodiscard]] std::future<void> DibujarDeAntemano(std::vector<const Dibujo*> dibujos);
 
 }  // namespace garrofo::qt

@@ -1,5 +1,6 @@
 #include "ui/qt/enlace.h"
 
+#include "ui/qt/dibujos.h"
 #include "ui/qt/ventana_caja.h"
 #include "ui/qt/ventana_diario.h"
 #include "ui/qt/ventana_fin.h"
@@ -8,7 +9,18 @@
 
 namespace garrofo::qt {
 
+namespace {
+// The title menu's picture first, for the first window; then every other, so that neither
+// "Jugar" nor a change of scene waits for a drawing.
+std::vector<const Dibujo*> PorOrdenDeUso() {
+    std::vector<const Dibujo*> v{&DibujoDe(Figura::Titulo)};
+    for (const Dibujo& d : TodosLosDibujos()) v.push_back(&d);
+    return v;
+}
+}  // namespace
+
 Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(tk_) {
+    dibujosDeAntemano_ = DibujarDeAntemano(PorOrdenDeUso());
     const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
     primero_ = std::make_unique<VentanaPrimero>(atender);
     juego_ = std::make_unique<VentanaJuego>(atender);

@@ -2,6 +2,7 @@
 // The binding: the running program, its five windows on screen, and the single path from a
 // window event to the game and back to the screen.
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "game/programa.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<VentanaDiario> diario_;
     std::unique_ptr<VentanaCaja> caja_;
     std::unique_ptr<VentanaFin> fin_;
+    std::future<void> dibujosDeAntemano_;  // last, so it is waited for before the windows go
 };
 
 }  // namespace garrofo::qt

@@ -38,6 +38,8 @@ void ToolkitQt::MostrarModal(Ventana v) {
 }
 
 void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    // The handler waits here; what it changed so far is on the windows while the box is up.
+    enlace_.Refrescar();
     QWidget* dueno = nullptr;
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
         if (enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);

@@ -1,5 +1,6 @@
 #include "ui/qt/ventana_juego.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -75,6 +76,7 @@ VentanaJuego::VentanaJuego(Atender atender)
     menu->Mostrar(&DibujoDe(Figura::Menu));
     menu->alHacerClic = [atender] { atender([](Programa& p) { PulsarPalMenu(p); }); };
 
+    objetos_->viewport()->installEventFilter(this);
     QObject::connect(objetos_, &QListWidget::itemClicked, this, [this, atender](QListWidgetItem* item) {
         const int fila = objetos_->row(item);
         atender([fila](Programa& p) { ElegirDeLista(p, fila); });
@@ -124,14 +126,26 @@ void VentanaJuego::refrescarLista(const Lista& l) {
         objetos_->clear();
         for (const std::string& e : entradas_) objetos_->addItem(QString::fromStdString(e));
     }
-    if (objetos_->currentRow() != l.selected) {
-        if (l.selected < 0) {
-            objetos_->clearSelection();
-            objetos_->setCurrentRow(-1);
-        } else {
-            objetos_->setCurrentRow(l.selected);
-        }
+    seleccion_ = l.selected;
+    mostrarSeleccion();
+}
+
+void VentanaJuego::mostrarSeleccion() {
+    if (objetos_->currentRow() == seleccion_) return;
+    if (seleccion_ < 0) {
+        objetos_->clearSelection();
+        objetos_->setCurrentRow(-1);
+    } else {
+        objetos_->setCurrentRow(seleccion_);
     }
+}
+
+// The list highlights the entry under a pressed button at once, but only a click picks it. When
+// the button is let go the list shows the game's pick again: a release away from the pressed
+// entry picks nothing, and a click refreshes the list from the game anyway.
+bool VentanaJuego::eventFilter(QObject* o, QEvent* e) {
+    if (o == objetos_->viewport() && e->type() == QEvent::MouseButtonRelease) mostrarSeleccion();
+    return VentanaBase::eventFilter(o, e);
 }
 
 void VentanaJuego::PararTemporizadores() {

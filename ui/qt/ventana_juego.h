@@ -24,8 +24,12 @@ public:
 
     const Controles& controles() const { return c_; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void refrescarLista(const Lista& l);
+    void mostrarSeleccion();
 
     Controles c_;
     ControlImagen* escena_;
@@ -33,6 +37,7 @@ private:
     QListWidget* objetos_;
     QTimer timer1_, timerAndando_, andandoAtras_;
     std::vector<std::string> entradas_;  // what the list widget shows
+    int seleccion_ = -1;                 // the entry the game has picked
 };
 
 }  // namespace garrofo::qt

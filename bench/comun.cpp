@@ -1,0 +1,41 @@
+#include "comun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace banco {
+
+namespace {
+constexpr int kMsAsentar = 1000;  // fonts, caches and the X server's replies settle first
+}
+
+int Segundos() {
+    const char* s = std::getenv("BANCO_SEGUNDOS");
+    const int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : 10;
+}
+
+void AnotarArranque(const char* programa, const Pintado& p) {
+    if (!EsperarHasta([&] { return p.veces > 0; }, 30000)) {
+        std::fprintf(stderr, "%s: the window was never painted\n", programa);
+        std::exit(1);
+    }
+    // The first painting, on the script's clock.
+    Anotar(programa, "arranque_ms", MsDesdeElArranque() - static_cast<double>(Ahora() - p.ultimo) / 1e6);
+}
+
+void AnotarQuieto(const char* programa, const char* clave) {
+    Esperar(kMsAsentar);
+    const int segundos = Segundos();
+    const Consumo antes = ConsumoAhora();
+    Esperar(segundos * 1000);
+    const Consumo despues = ConsumoAhora();
+    const std::string base(clave);
+    // Per ten seconds, whatever the stretch.
+    Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(despues.cpuNs - antes.cpuNs) / 1e6 * 10 / segundos);
+    Anotar(programa, (base + "_despertares").c_str(),
+           static_cast<double>(despues.despertares - antes.despertares) / segundos);
+}
+
+}  // namespace banco

@@ -1,0 +1,137 @@
+// The game as a player meets it, measured: start-up to the title menu, standing still there,
+// "Jugar" to the first scene, standing still in the game, a walk back and forth, and a change
+// of scene. It starts the way the game's own main() does.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "comun.h"
+#include "scenes/hotspots.h"
+#include "ui/qt/aplicacion.h"
+#include "ui/qt/control_imagen.h"
+#include "ui/qt/enlace.h"
+#include "ui/qt/ventana_juego.h"
+#include "ui/qt/ventana_primero.h"
+
+namespace {
+
+using namespace banco;
+using garrofo::qt::Enlace;
+
+constexpr const char* kYo = "juego";
+
+[[noreturn]] void Fallar(const char* que) {
+    std::fprintf(stderr, "%s: %s\n", kYo, que);
+    std::exit(1);
+}
+
+// Milliseconds from `desde` to the next time `p` reaches the screen.
+double MsHastaPintado(const Pintado& p, int64_t desde) {
+    if (!EsperarHasta([&] { return p.ultimo > desde; })) Fallar("a window was not painted after a press");
+    return static_cast<double>(p.ultimo - desde) / 1e6;
+}
+
+bool AlgunTemporizadorActivo(QWidget& ventana) {
+    for (const QTimer* t : ventana.findChildren<QTimer*>())
+        if (t->isActive()) return true;
+    return false;
+}
+
+// Presses near one end of the scene picture and then the other, each time the monk stops,
+// for `segundos`; gives the CPU used as a percentage of one core.
+double Caminar(QWidget& escena, QTimer& paso, int segundos) {
+    // High in the picture, clear of the monk, who lets presses through to the window.
+    const int y = escena.height() / 6;
+    const QPoint extremos[] = {{escena.width() - 6, y}, {5, y}};
+    int siguiente = 0;
+    bool seguir = true;
+    auto pulsar = [&] {
+        Pulsar(escena, extremos[siguiente]);
+        siguiente = 1 - siguiente;
+        if (!paso.isActive()) Fallar("a press on the scene did not start a walk");
+    };
+    // Connected after the game's own handler, so this runs once the step has been taken.
+    const auto c = QObject::connect(&paso, &QTimer::timeout, [&] {
+        if (seguir && !paso.isActive()) QTimer::singleShot(0, pulsar);
+    });
+
+    const Consumo antes = ConsumoAhora();
+    const int64_t t0 = Ahora();
+    pulsar();
+    Esperar(segundos * 1000);
+    const Consumo despues = ConsumoAhora();
+    const int64_t t1 = Ahora();
+    seguir = false;
+    QObject::disconnect(c);
+    if (!EsperarHasta([&] { return !paso.isActive(); }, 10000)) Fallar("the walk never ended");
+    return 100.0 * static_cast<double>(despues.cpuNs - antes.cpuNs) / static_cast<double>(t1 - t0);
+}
+
+// A point of the scene picture, in its own pixels, inside the press rectangle `nombre` of scene 1
+// and not under another control (the monk may stand in front of it), nearest its middle.
+QPoint EnEscena1(const char* nombre, QWidget& escena) {
+    QWidget& ventana = *escena.window();
+    std::optional<QPoint> mejor;
+    for (const garrofo::Hotspot& h : garrofo::Hotspots()) {
+        if (h.escena != 1 || std::string_view(h.nombre) != nombre || !h.EnClic()) continue;
+        const QRect r = QRect(QPoint(int(h.x1 / 15) + 1, int(h.y1 / 15) + 1), QPoint(int(h.x2 / 15), int(h.y2 / 15)))
+                            .intersected(escena.rect());
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QPoint pt(x, y);
+                if (ventana.childAt(escena.mapTo(&ventana, pt)) != &escena) continue;
+                if (!mejor || (pt - r.center()).manhattanLength() < (*mejor - r.center()).manhattanLength()) mejor = pt;
+            }
+    }
+    if (!mejor) Fallar("no free point of scene 1 leads there");
+    return *mejor;
+}
+
+void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
+    AnotarArranque(kYo, menu);
+    AnotarQuieto(kYo, "menu");
+
+    const int64_t t0 = Ahora();
+    Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
+    Anotar(kYo, "jugar_ms", MsHastaPintado(partida, t0));
+    Esperar(500);
+    Anotar(kYo, "memoria_mb", MemoriaPicoMb());
+
+    auto& vj = enlace.juego();
+    if (AlgunTemporizadorActivo(vj)) Fallar("a timer runs in the game window before anything moves");
+    AnotarQuieto(kYo, "partida");
+
+    auto& escena = *vj.controles().De<garrofo::qt::ControlImagen>("Image1");
+    Anotar(kYo, "andar_cpu_pct", Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
+
+    // "Ir a" the cemetery: the first showing of another scene.
+    Esperar(300);
+    auto& irA = *vj.controles().De<QWidget>("abrir");
+    Pulsar(irA, irA.rect().center());
+    Esperar(300);
+    const int64_t t1 = Ahora();
+    Pulsar(escena, EnEscena1("Cementerio", escena));
+    const double ms = MsHastaPintado(partida, t1);
+    if (enlace.programa().juego().pantalla != 2) Fallar("\"Ir a\" the cemetery did not change the scene");
+    Anotar(kYo, "escena_ms", ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    garrofo::qt::PrepararAplicacion(app);
+    Enlace enlace;
+    Pintado menu(enlace.primero()), partida(enlace.juego());
+    enlace.Empezar();
+    QTimer::singleShot(0, [&] {
+        Medir(enlace, menu, partida);
+        QApplication::exit(0);
+    });
+    return app.exec();
+}

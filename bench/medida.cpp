@@ -1,0 +1,119 @@
+#include "medida.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace banco {
+
+namespace {
+int64_t ns(clockid_t reloj) {
+    timespec t{};
+    clock_gettime(reloj, &t);
+    return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+int64_t ns(const timeval& t) { return (int64_t{t.tv_sec} * 1'000'000 + t.tv_usec) * 1000; }
+}  // namespace
+
+int64_t Ahora() { return ns(CLOCK_MONOTONIC); }
+
+double MsDesdeElArranque() {
+    const char* t0 = std::getenv("BANCO_T0");
+    if (!t0 || !*t0) return -1;
+    // The script's clock is the wall clock: compare on that one, in whole microseconds.
+    const std::string s(t0);
+    const auto punto = s.find_first_of(".,");
+    const int64_t seg = std::stoll(s.substr(0, punto));
+    const int64_t us = punto == std::string::npos ? 0 : std::stoll((s.substr(punto + 1) + "000000").substr(0, 6));
+    return static_cast<double>(ns(CLOCK_REALTIME) - (seg * 1'000'000 + us) * 1000) / 1e6;
+}
+
+Consumo ConsumoAhora() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return {ns(r.ru_utime) + ns(r.ru_stime), r.ru_nvcsw};
+}
+
+double MemoriaPicoMb() {
+    std::ifstream f("/proc/self/status");
+    std::string clave;
+    while (f >> clave) {
+        if (clave == "VmHWM:") {
+            double kb = 0;
+            f >> kb;
+            return kb / 1024;
+        }
+        f.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+Pintado::Pintado(QWidget& ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
+
+Pintado::~Pintado() { qApp->removeEventFilter(this); }
+
+bool Pintado::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == &ventana_)
+        pinto_ = true;
+    // An expose of the window, or the request that repaints its dirty parts, paints and flushes
+    // the backing store before it returns: deliver it here to see when that is done.
+    const bool esVentana = o == &ventana_ || o == ventana_.windowHandle();
+    const bool pinta = e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest;
+    if (!esVentana || !pinta || dentro_) return false;
+    dentro_ = true;
+    pinto_ = false;
+    o->event(e);
+    dentro_ = false;
+    if (pinto_) {
+        ultimo = Ahora();
+        ++veces;
+    }
+    return true;
+}
+
+void Esperar(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+bool EsperarHasta(const std::function<bool()>& hecho, int ms) {
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(ms);
+    QEventLoop bucle;
+    while (!hecho() && limite.isActive()) bucle.processEvents(QEventLoop::WaitForMoreEvents);
+    return hecho();
+}
+
+void Pulsar(QWidget& control, QPoint punto) {
+    QWidget* ventana = control.window();
+    QWindow* w = ventana->windowHandle();
+    const QPointF enVentana = control.mapTo(ventana, punto);
+    const QPointF global = ventana->mapToGlobal(enVentana);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, enVentana, enVentana, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, enVentana, enVentana, global, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &suelta);
+}
+
+void Anotar(const char* programa, const char* clave, double valor) {
+    std::printf("%s %s %.3f\n", programa, clave, valor);
+    std::fflush(stdout);
+}
+
+}  // namespace banco

@@ -1,0 +1,380 @@
+#include "jugador_al_azar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "espejo.h"
+#include "tests/core/invariantes.h"
+#include "save/fichero.h"
+#include "save/partida.h"
+#include "scenes/hotspots.h"
+#include "side/caja.h"
+#include "story/filas.h"
+#include "ui/qt/control_imagen.h"
+#include "ui/qt/ventana_caja.h"
+#include "ui/qt/ventana_diario.h"
+#include "ui/qt/ventana_fin.h"
+#include "ui/qt/ventana_juego.h"
+#include "ui/qt/ventana_primero.h"
+
+namespace garrofo::qt::test {
+
+namespace {
+
+struct VerboEnPantalla {
+    const char* control;
+    const char* prefijo;  // how the command line starts, upper-cased as the story's rows
+};
+constexpr VerboEnPantalla kVerbos[] = {
+    {"abrir", "IR A "}, {"Mirar", "MIRAR "}, {"hablar", "HABLAR CON "}, {"coger", "COGER "}, {"usar", "USAR "},
+};
+
+// A game saved just before the end, with the brew in hand by the Virgin: "Cargar" then reaches
+// the end window without a whole game of luck first.
+void guardarPartidaDelFinal() {
+    Partida p;
+    p.objetos = {"Biblia", "Diario", "Brebaje Lunar"};
+    p.Brebaje = 1;
+    p.pantalla = 2;
+    const auto bytes = EscribirPartida(p);
+    if (!bytes || !GuardarFichero(std::string(kFicheroPartida), *bytes)) ADD_FAILURE() << "could not write the saved game";
+}
+
+std::vector<QWidget*> ventanasVisibles() {
+    std::vector<QWidget*> v;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle()) v.push_back(w);
+    return v;
+}
+
+// A window that a modal one blocks takes no input: not even its close box.
+bool bloqueada(const QWidget* ventana) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != ventana;
+}
+
+// Time passes for a timer that is running: it fires as if its interval had gone by.
+void disparar(QTimer* t) {
+    if (!t || !t->isActive()) return;
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
+}
+
+std::string clase(const QWidget* w) {
+    if (dynamic_cast<const VentanaDiario*>(w)) return "diary";
+    if (dynamic_cast<const VentanaCaja*>(w)) return "safe";
+    if (dynamic_cast<const VentanaFin*>(w)) return "end";
+    if (qobject_cast<const QMessageBox*>(w)) return "message box";
+    if (dynamic_cast<const VentanaJuego*>(w)) return "game";
+    if (dynamic_cast<const VentanaPrimero*>(w)) return "menu";
+    return w->objectName().toStdString();
+}
+
+}  // namespace
+
+JugadorAlAzar::JugadorAlAzar(uint32_t semilla, int eventos) : semilla_(semilla), limite_(eventos), rng_(semilla) {}
+
+JugadorAlAzar::~JugadorAlAzar() = default;
+
+std::string JugadorAlAzar::Jugar() {
+    nuevoPrograma();
+    while (fallo_.empty() && eventos_ < limite_) {
+        evento();
+        if (enlace_->programa().terminado) nuevoPrograma();
+    }
+    return fallo_;
+}
+
+void JugadorAlAzar::nuevoPrograma() {
+    if (enlace_) {
+        // The program that ended asked once to leave, closed every window and stopped its walk.
+        if (salidas_ != 1) fallar("the end asked to leave the process " + std::to_string(salidas_) + " times");
+        for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa})
+            if (enlace_->ventana(v).isVisible()) fallar(enlace_->ventana(v).windowTitle().toStdString() + " still on show after the end");
+        for (const QTimer* t : enlace_->juego().findChildren<QTimer*>())
+            if (t->isActive()) fallar(t->objectName().toStdString() + " still running after the end");
+    }
+    plan_.clear();
+    modalVisto_ = nullptr;
+    enlace_.reset();
+    salidas_ = 0;
+    if (azar(50)) guardarPartidaDelFinal();
+    enlace_ = std::make_unique<Enlace>([this] { ++salidas_; });
+    enlace_->Empezar();
+    ++programas;
+    comprobar();
+}
+
+// One event, checked. While it waits in a modal window's loop, the loop asks for more events
+// through `dentro`, so the player goes on playing inside the diary, the safe or a message box.
+void JugadorAlAzar::evento() {
+    const int nivel = ++profundidad_;
+    const int bucle = QThread::currentThread()->loopLevel();
+    QTimer dentro;
+    dentro.setInterval(0);
+    QObject::connect(&dentro, &QTimer::timeout, [&] {
+        if (profundidad_ != nivel || QThread::currentThread()->loopLevel() <= bucle) return;
+        if (QApplication::activeModalWidget()) evento();
+    });
+    dentro.start();
+    enviarUno();
+    ++eventos_;
+    comprobar();
+    --profundidad_;
+}
+
+void JugadorAlAzar::enviarUno() {
+    // Spent, or broken: only leave the modal windows, so every loop returns.
+    if (!fallo_.empty() || eventos_ >= limite_) {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        return;
+    }
+    const int r = entre(0, 999);
+    if (r < 40) {
+        nota(std::to_string(eventos_) + " time passes");
+        return pasarTiempo();
+    }
+    if (r < 50) {
+        nota(std::to_string(eventos_) + " real wait");
+        return QTest::qWait(entre(1, 30));  // the real timers fire
+    }
+    if (r < 52) return cerrarAlguna();
+    const auto visibles = ventanasVisibles();
+    if (visibles.empty()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    raton(modal && azar(90) ? modal : visibles[entre(0, static_cast<int>(visibles.size()) - 1)]);
+}
+
+void JugadorAlAzar::raton(QWidget* ventana) {
+    if (boton_ != Qt::NoButton) {
+        // A click of a planned sentence lets go where it pressed; any other press, mostly there.
+        const bool planeado = std::exchange(clicPlaneado_, false);
+        if (planeado || azar(60)) {
+            const bool alli = ventanaPulsada_ && ventanaPulsada_->isVisible() && (planeado || azar(80));
+            QWidget* donde = alli ? ventanaPulsada_.data() : ventana;
+            const QPoint pt = alli && (planeado || azar(80)) ? puntoPulsado_ : punto(donde);
+            const Qt::MouseButton b = boton_;
+            boton_ = Qt::NoButton;
+            anotar("release", donde, pt);
+            QTest::mouseRelease(donde->windowHandle(), b, {}, pt);
+        } else {
+            const QPoint pt = punto(ventana);
+            anotar("drag", ventana, pt);
+            QTest::mouseMove(ventana->windowHandle(), pt);
+        }
+        return;
+    }
+    QWidget* juego = &enlace_->juego();
+    if (ventana == juego && !plan_.empty() && !bloqueada(juego)) {
+        const Destino d = plan_.front();
+        plan_.pop_front();
+        if (const auto pt = d()) {
+            boton_ = Qt::LeftButton;
+            clicPlaneado_ = true;
+            ventanaPulsada_ = juego;
+            puntoPulsado_ = *pt;
+            anotar("planned press", juego, *pt);
+            QTest::mousePress(juego->windowHandle(), boton_, {}, *pt);
+            return;
+        }
+        plan_.clear();
+    }
+    if (ventana == juego && plan_.empty() && azar(6)) planearFrase();
+    const QPoint pt = punto(ventana);
+    if (azar(3)) {
+        anotar("release without press", ventana, pt);
+        return QTest::mouseRelease(ventana->windowHandle(), Qt::LeftButton, {}, pt);
+    }
+    if (azar(45)) {
+        anotar("move", ventana, pt);
+        return QTest::mouseMove(ventana->windowHandle(), pt);
+    }
+    // The state is noted before the press: the press may open a modal window, where the
+    // player goes on and may well release the button.
+    boton_ = azar(90) ? Qt::LeftButton : Qt::RightButton;
+    ventanaPulsada_ = ventana;
+    puntoPulsado_ = pt;
+    anotar(boton_ == Qt::LeftButton ? "press" : "right press", ventana, pt);
+    QTest::mousePress(ventana->windowHandle(), boton_, {}, pt);
+}
+
+QPoint JugadorAlAzar::punto(QWidget* ventana) {
+    const auto dentroDe = [](QWidget* ventana, QPoint pt) {
+        return QPoint(std::clamp(pt.x(), 1, ventana->width() - 1), std::clamp(pt.y(), 1, ventana->height() - 1));
+    };
+    if (ventana == &enlace_->juego() && azar(45)) return dentroDe(ventana, puntoEnElJuego());
+    // Back to the game, mostly: the menu's small window is otherwise a quick way out of it.
+    if (ventana == &enlace_->primero() && azar(50)) return enlace_->primero().controles().De<QWidget>("jugar")->geometry().center();
+    if (ventana == &enlace_->caja() && azar(50)) {
+        // Lean towards the next right symbol, so the safe does get opened.
+        for (const BotonSimbolo& b : BotonesDeLaCaja())
+            if (b.paso == enlace_->programa().caja.bien + 1) {
+                const QWidget* boton = enlace_->caja().controles().De<QWidget>(b.control);
+                return boton->geometry().center();
+            }
+    }
+    if (auto* m = qobject_cast<QMessageBox*>(ventana); m && azar(40))
+        if (const QWidget* ok = m->button(QMessageBox::Ok)) return dentroDe(ventana, ok->mapTo(m, ok->rect().center()));
+    if (azar(60)) {
+        std::vector<QWidget*> controles;
+        for (QWidget* c : ventana->findChildren<QWidget*>())
+            if (c->isVisible() && !c->isWindow()) controles.push_back(c);
+        if (!controles.empty()) {
+            QWidget* c = controles[entre(0, static_cast<int>(controles.size()) - 1)];
+            const QPoint pt(entre(0, std::max(0, c->width() - 1)), entre(0, std::max(0, c->height() - 1)));
+            return dentroDe(ventana, c->mapTo(ventana, pt));
+        }
+    }
+    return {entre(1, ventana->width() - 1), entre(1, ventana->height() - 1)};
+}
+
+QPoint JugadorAlAzar::puntoEnElJuego() {
+    VentanaJuego& v = enlace_->juego();
+    const Programa& p = enlace_->programa();
+    const int r = entre(0, 9);
+    if (r < 6 && p.JuegoCreado()) {
+        // Somewhere in a press rectangle of the scene, where a player aims.
+        std::vector<const Hotspot*> aqui;
+        for (const Hotspot& h : Hotspots())
+            if (h.escena == enlace_->programa().juego().pantalla && h.EnClic()) aqui.push_back(&h);
+        if (!aqui.empty()) {
+            const Hotspot& h = *aqui[entre(0, static_cast<int>(aqui.size()) - 1)];
+            auto* escena = v.controles().De<QWidget>("Image1");
+            const int x1 = static_cast<int>(h.x1 / 15) + 1, y1 = static_cast<int>(h.y1 / 15) + 1;
+            const QPoint pt(entre(x1, std::max(x1, static_cast<int>(h.x2 / 15))), entre(y1, std::max(y1, static_cast<int>(h.y2 / 15))));
+            return escena->mapTo(&v, pt);
+        }
+    }
+    if (r < 8) {
+        auto* lista = v.controles().De<QListWidget>("objetos");
+        if (lista->count() > 0) {
+            const QRect item = lista->visualItemRect(lista->item(entre(0, lista->count() - 1)));
+            if (lista->viewport()->rect().contains(item.center())) return lista->viewport()->mapTo(&v, item.center());
+        }
+    }
+    for (const char* actor : {"Virgen", "Fantasma"}) {
+        const QWidget* a = v.controles().De<QWidget>(actor);
+        if (a->isVisible()) return a->geometry().center();
+    }
+    return {entre(1, v.width() - 1), entre(1, v.height() - 1)};
+}
+
+// The clicks of a sentence that a row of the story knows, the verb and then each name, so the
+// player gets deep into the story. Like a player it tries a few and goes for one whose names
+// are all at hand.
+void JugadorAlAzar::planearFrase() {
+    if (!enlace_->programa().JuegoCreado()) return;
+    const int16_t escena = enlace_->programa().juego().pantalla;
+    for (int intento = 0; intento < 5; ++intento) {
+        const auto filas = entre(0, 2) == 0 ? FilasComunes() : FilasDeEscena(escena);
+        if (filas.empty()) continue;
+        const Fila& fila = filas[entre(0, static_cast<int>(filas.size()) - 1)];
+        const std::string frase(fila.frases[entre(0, static_cast<int>(fila.frases.size()) - 1)]);
+        for (const VerboEnPantalla& v : kVerbos) {
+            const std::string prefijo = v.prefijo;
+            if (!frase.starts_with(prefijo)) continue;
+            std::vector<std::string> nombres;
+            const std::string resto = frase.substr(prefijo.size());
+            const size_t con = prefijo == "USAR " ? resto.find(" CON ") : std::string::npos;
+            nombres.push_back(resto.substr(0, con));
+            if (con != std::string::npos) nombres.push_back(resto.substr(con + 5));
+            if (!std::all_of(nombres.begin(), nombres.end(), [&](const std::string& n) { return puntoDeNombre(n); }))
+                break;
+            const char* control = v.control;
+            plan_.push_back([this, control]() -> std::optional<QPoint> {
+                const QWidget* verbo = enlace_->juego().controles().De<QWidget>(control);
+                if (!verbo->isVisible()) return std::nullopt;
+                return verbo->geometry().center();
+            });
+            for (const std::string& n : nombres) plan_.push_back([this, n] { return puntoDeNombre(n); });
+            return;
+        }
+    }
+}
+
+std::optional<QPoint> JugadorAlAzar::puntoDeNombre(const std::string& nombre) {
+    VentanaJuego& v = enlace_->juego();
+    const Juego& j = enlace_->programa().juego();
+    for (const Hotspot& h : Hotspots()) {
+        if (h.escena == j.pantalla && h.EnClic() && Mayusculas(h.nombre) == nombre) {
+            const QPoint centro(static_cast<int>((h.x1 + h.x2) / 30), static_cast<int>((h.y1 + h.y2) / 30));
+            return v.controles().De<QWidget>("Image1")->mapTo(&v, centro);
+        }
+    }
+    for (const char* actor : {"Virgen", "Fantasma"}) {
+        const QWidget* a = v.controles().De<QWidget>(actor);
+        if (nombre == Mayusculas(actor) && a->isVisible()) return a->geometry().center();
+    }
+    auto* lista = v.controles().De<QListWidget>("objetos");
+    for (int i = 0; i < lista->count(); ++i) {
+        if (Mayusculas(lista->item(i)->text().toStdString()) != nombre) continue;
+        lista->scrollToItem(lista->item(i));  // as a player scrolls to it first
+        return lista->viewport()->mapTo(&v, lista->visualItemRect(lista->item(i)).center());
+    }
+    return std::nullopt;
+}
+
+void JugadorAlAzar::pasarTiempo() {
+    VentanaJuego& v = enlace_->juego();
+    // Sixty walk steps a second, six frame changes: a frame for about every sixth step.
+    for (int n = entre(1, 40); n > 0 && !enlace_->programa().terminado; --n) {
+        disparar(v.findChild<QTimer*>("Timer1"));
+        if (entre(0, 5) == 0) disparar(v.findChild<QTimer*>("TimerAndando"));
+        if (entre(0, 5) == 0) disparar(v.findChild<QTimer*>("AndandoAtras"));
+    }
+}
+
+void JugadorAlAzar::cerrarAlguna() {
+    const auto visibles = ventanasVisibles();
+    if (visibles.empty()) return;
+    QWidget* w = visibles[entre(0, static_cast<int>(visibles.size()) - 1)];
+    nota(std::to_string(eventos_) + " close box of " + clase(w));
+    if (!bloqueada(w)) w->close();
+}
+
+void JugadorAlAzar::comprobar() {
+    if (!fallo_.empty()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != modalVisto_) ++modales[clase(modal)];
+    modalVisto_ = modal;
+    Programa& p = enlace_->programa();
+    if (p.terminado) return;  // checked once the stack is back at the top, in nuevoPrograma
+    std::string rotas;
+    if (p.JuegoCreado()) {
+        rotas = garrofo::test::InvariantesRotas(p.juego());
+        escenas.insert(p.juego().pantalla);
+    }
+    rotas += DiferenciasConElModelo(*enlace_, boton_ != Qt::NoButton);
+    if (!rotas.empty()) fallar(rotas);
+}
+
+void JugadorAlAzar::fallar(const std::string& que) {
+    if (!fallo_.empty()) return;
+    fallo_ = "seed " + std::to_string(semilla_) + ", event " + std::to_string(eventos_) + ": " + que + "\nlast events:";
+    for (const std::string& e : ultimos_) fallo_ += "\n  " + e;
+}
+
+void JugadorAlAzar::anotar(const char* que, QWidget* ventana, QPoint pt) {
+    const QWidget* control = ventana->childAt(pt);
+    std::string s = std::to_string(eventos_) + " " + que + " " + clase(ventana) + " " + std::to_string(pt.x()) + "," +
+                    std::to_string(pt.y()) + (control ? " on " + control->objectName().toStdString() : "");
+    nota(std::move(s));
+}
+
+void JugadorAlAzar::nota(std::string s) {
+    ultimos_.push_back(std::move(s));
+    if (ultimos_.size() > 12) ultimos_.pop_front();
+}
+
+}  // namespace garrofo::qt::test

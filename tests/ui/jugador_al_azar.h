@@ -1,0 +1,80 @@
+#pragma once
+// A random player on the real windows: seeded mouse presses, releases and moves sent to whatever
+// windows are on show, also inside the modal side windows and message boxes, with time passing
+// for the walk timers. After every event it checks the game's invariants and that the windows
+// show what the models hold. When a program ends a new one starts.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include <QPoint>
+#include <QPointer>
+
+#include "ui/qt/enlace.h"
+
+class QWidget;
+
+namespace garrofo::qt::test {
+
+class JugadorAlAzar {
+public:
+    JugadorAlAzar(uint32_t semilla, int eventos);
+    ~JugadorAlAzar();
+
+    // Plays until the events are spent or something breaks; returns the first fault with the
+    // seed and the event number, "" when there was none.
+    std::string Jugar();
+
+    // What the player got to see, to know the play went deep enough to mean something.
+    int programas = 0;
+    std::map<std::string, int> modales;  // times each modal window or box came up, by its title
+    std::set<int16_t> escenas;
+
+private:
+    using Destino = std::function<std::optional<QPoint>()>;  // a point of the game window, if any
+
+    void evento();
+    void enviarUno();
+    void nuevoPrograma();
+    void comprobar();
+    void fallar(const std::string& que);
+    void anotar(const char* que, QWidget* ventana, QPoint pt);
+    void nota(std::string s);
+
+    void raton(QWidget* ventana);
+    QPoint punto(QWidget* ventana);
+    QPoint puntoEnElJuego();
+    void planearFrase();
+    std::optional<QPoint> puntoDeNombre(const std::string& nombre);
+    void pasarTiempo();
+    void cerrarAlguna();
+
+    int entre(int a, int z) { return std::uniform_int_distribution<int>(a, z)(rng_); }
+    bool azar(int porCien) { return entre(0, 99) < porCien; }
+
+    uint32_t semilla_;
+    int limite_;
+    std::mt19937 rng_;
+    int salidas_ = 0;
+    std::unique_ptr<Enlace> enlace_;
+
+    int eventos_ = 0;
+    int profundidad_ = 0;
+    std::string fallo_;
+
+    Qt::MouseButton boton_ = Qt::NoButton;  // held down since a press
+    QPointer<QWidget> ventanaPulsada_;
+    QPoint puntoPulsado_;
+    bool clicPlaneado_ = false;
+    std::deque<Destino> plan_;  // clicks of a whole sentence, still to come
+    const QWidget* modalVisto_ = nullptr;
+    std::deque<std::string> ultimos_;  // the last events, for the report of a failure
+};
+
+}  // namespace garrofo::qt::test

@@ -1,0 +1,66 @@
+// Random play on the real windows: seeded mouse input to whatever is on show, with the game's
+// invariants and the windows' agreement with the models checked after every event.
+// GARROFO_SEMILLA=n plays only seed n, to look into a failure. The walk timers run on real time
+// as well, so a seed replays the same input, not always with the same timing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "jugador_al_azar.h"
+
+#ifndef EVENTOS_AL_AZAR
+#define EVENTOS_AL_AZAR 60000
+#endif
+
+namespace garrofo::qt::test {
+namespace {
+
+// Saves go to `partida` in the current directory: the play gets an empty one of its own.
+class AlAzar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        antes_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(antes_); }
+
+    QTemporaryDir dir_;
+    QString antes_;
+};
+
+TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
+    constexpr int kSemillas = 4, kEventos = EVENTOS_AL_AZAR;
+    std::vector<uint32_t> semillas;
+    if (const char* s = std::getenv("GARROFO_SEMILLA"))
+        semillas.push_back(static_cast<uint32_t>(std::strtoul(s, nullptr, 10)));
+    else
+        for (uint32_t s = 1; s <= kSemillas; ++s) semillas.push_back(s);
+
+    int programas = 0;
+    std::map<std::string, int> modales;
+    std::set<int16_t> escenas;
+    for (uint32_t semilla : semillas) {
+        JugadorAlAzar jugador(semilla, kEventos / kSemillas);
+        ASSERT_EQ(jugador.Jugar(), "");
+        programas += jugador.programas;
+        for (const auto& [que, n] : jugador.modales) modales[que] += n;
+        escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
+    }
+    std::cout << "programs " << programas << ", scenes " << escenas.size();
+    for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
+    std::cout << "\n";
+
+    // The player got around: it ended programs, went through several scenes, and played inside
+    // every kind of modal window.
+    EXPECT_GT(programas, static_cast<int>(semillas.size()));
+    EXPECT_GE(escenas.size(), 6u);
+    for (const char* m : {"diary", "safe", "end", "message box"}) EXPECT_GT(modales[m], 0) << m;
+}
+
+}  // namespace
+}  // namespace garrofo::qt::test
