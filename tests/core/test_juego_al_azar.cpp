@@ -123,11 +123,10 @@ private:
     void elegirNombre(const std::string& nombre) {
         Juego& j = b_->j();
         for (const Hotspot& h : Hotspots()) {
-            if (h.escena == j.pantalla && h.EnClic() && Mayusculas(h.nombre) == nombre) {
-                PulsarEscena(b_->p, 15.0f * static_cast<int>((h.x1 + h.x2) / 30),
-                             15.0f * static_cast<int>((h.y1 + h.y2) / 30));
-                return;
-            }
+            float x = 0, y = 0;
+            if (h.escena == j.pantalla && h.EnClic() && Mayusculas(h.nombre) == nombre &&
+                PuntoDe(h.escena, h.nombre, x, y))
+                return PulsarEscena(b_->p, x, y);
         }
         if (nombre == "VIRGEN" && j.Virgen.visible) return PulsarActor(b_->p, Actor::Virgen);
         if (nombre == "FANTASMA" && j.Fantasma.visible) return PulsarActor(b_->p, Actor::Fantasma);
