@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +25,20 @@
 #include "ui/qt/ventana_primero.h"
 
 namespace garrofo::qt::test {
+
+// Saves go to `partida` in the current directory: a test deriving from this gets an empty one.
+class EnDirectorioVacio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        antes_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(antes_); }
+
+    QTemporaryDir dir_;
+    QString antes_;
+};
 
 struct Banco {
     int salidas = 0;  // how often the program asked to leave the process

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "banco.h"
 #include "jugador_al_azar.h"
 
 #ifndef EVENTOS_AL_AZAR
@@ -19,19 +20,7 @@
 namespace garrofo::qt::test {
 namespace {
 
-// Saves go to `partida` in the current directory: the play gets an empty one of its own.
-class AlAzar : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        antes_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    }
-    void TearDown() override { QDir::setCurrent(antes_); }
-
-    QTemporaryDir dir_;
-    QString antes_;
-};
+class AlAzar : public EnDirectorioVacio {};
 
 TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     constexpr int kSemillas = 4, kEventos = EVENTOS_AL_AZAR;

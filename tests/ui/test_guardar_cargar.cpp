@@ -10,21 +10,9 @@
 namespace garrofo::qt::test {
 namespace {
 
-#if __has_include("save/partida.h")
-
-// The saved game lives in the current directory: each test gets an empty one.
-class GuardarCargar : public ::testing::Test {
+class GuardarCargar : public EnDirectorioVacio {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        antes_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    }
-    void TearDown() override { QDir::setCurrent(antes_); }
     QWidget* boton(Banco& b, const char* n) { return b.enlace.primero().controles().De<QWidget>(n); }
-
-    QTemporaryDir dir_;
-    QString antes_;
 };
 
 TEST_F(GuardarCargar, WhatIsSavedFromTheMenuComesBackWithCargar) {
@@ -92,12 +80,6 @@ TEST_F(GuardarCargar, AFailedLoadSaysSoAndStaysInTheMenu) {
     EXPECT_EQ(r.vistos[0].botones, 1);
     EXPECT_TRUE(b.enlace.primero().isVisible());
 }
-
-#else
-
-TEST(GuardarCargar, WaitsForTheSavedGame) { GTEST_SKIP() << "save/partida.h is not there yet"; }
-
-#endif
 
 }  // namespace
 }  // namespace garrofo::qt::test

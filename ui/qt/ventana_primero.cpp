@@ -4,10 +4,7 @@
 
 #include "ui/primero.h"
 #include "ui/qt/control_imagen.h"
-#if __has_include("save/partida.h")
 #include "save/partida.h"
-#define GARROFO_PARTIDAS 1
-#endif
 
 namespace garrofo::qt {
 
@@ -23,10 +20,8 @@ VentanaPrimero::VentanaPrimero(Atender atender) : VentanaBase(DisposicionPrimero
     alPulsar(c_, "jugar", atender, PulsarJugar);
     alPulsar(c_, "Command2", atender, PulsarHistoria);
     alPulsar(c_, "Command3", atender, PulsarSalir);
-#ifdef GARROFO_PARTIDAS
     alPulsar(c_, "Guardar", atender, PulsarGuardar);
     alPulsar(c_, "Cargar", atender, PulsarCargar);
-#endif
     alCerrar = [atender] { atender(CerrarPrimero); };
 
     const char* orden[] = {"jugar", "Command2", "Command3", "Guardar", "Cargar"};
