@@ -17,7 +17,7 @@ configure: deps
 	@cmake -S . -B $(BUILD) >/dev/null
 
 play: all
-	@if [ -x $(BUILD)/garrofo3 ]; then $(BUILD)/garrofo3; else echo "Las ventanas del juego aún no existen."; fi
+	$(BUILD)/garrofo3
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

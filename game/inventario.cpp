@@ -3,9 +3,8 @@
 namespace garrofo {
 
 bool CogerObjeto(Juego& j, std::string_view objeto) {
-    const std::string buscado = Mayusculas(objeto);
     for (const std::string& entrada : j.objetos.entries) {
-        if (Mayusculas(entrada) == buscado) {
+        if (MismoTexto(entrada, objeto)) {
             ReemplazarRespuesta(j, "Mejor no.");
             return false;
         }
@@ -15,9 +14,8 @@ bool CogerObjeto(Juego& j, std::string_view objeto) {
 }
 
 void QuitarObjeto(Juego& j, std::string_view objeto) {
-    const std::string buscado = Mayusculas(objeto);
     for (int i = 0; i < j.objetos.Count(); ++i) {
-        if (Mayusculas(j.objetos.entries[i]) == buscado) {
+        if (MismoTexto(j.objetos.entries[i], objeto)) {
             j.objetos.RemoveItem(i);
             return;
         }

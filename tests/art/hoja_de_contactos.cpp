@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
         const Dibujo& d = *DibujoDe(HolderDeEscena(n));
         const int y0 = kMargen + (n - 1) * kFila;
         p.setPen(Qt::white);
-        p.drawText(kMargen, y0 - 6, QString("%1  %2").arg(n).arg(QString::fromUtf8(d.archivo.data(), qsizetype(d.archivo.size()))));
+        p.drawText(kMargen, y0 - 6, QString("%1  %2  (%3)")
+                                         .arg(n)
+                                         .arg(QString::fromUtf8(d.nombre.data(), qsizetype(d.nombre.size())))
+                                         .arg(QString::fromUtf8(d.archivo.data(), qsizetype(d.archivo.size()))));
         p.drawImage(kMargen, y0, pintar(d, 1));
         for (int x : entradas(n)) p.drawImage(kMargen + (x - 120) / 15, y0 + (3420 - 120) / 15, prota);
         for (const Hotspot& h : Hotspots()) {
