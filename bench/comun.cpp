@@ -27,15 +27,12 @@ void AnotarArranque(const char* programa, const Pintado& p) {
 
 void AnotarQuieto(const char* programa, const char* clave) {
     Esperar(kMsAsentar);
-    const int segundos = Segundos();
-    const Consumo antes = ConsumoAhora();
-    Esperar(segundos * 1000);
-    const Consumo despues = ConsumoAhora();
+    const Consumo c = Durante(Segundos() * 1000);
+    const double s = static_cast<double>(c.duracionNs) / 1e9;
     const std::string base(clave);
     // Per ten seconds, whatever the stretch.
-    Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(despues.cpuNs - antes.cpuNs) / 1e6 * 10 / segundos);
-    Anotar(programa, (base + "_despertares").c_str(),
-           static_cast<double>(despues.despertares - antes.despertares) / segundos);
+    Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(c.cpuNs) / 1e6 * 10 / s);
+    Anotar(programa, (base + "_despertares").c_str(), static_cast<double>(c.despertares) / s);
 }
 
 }  // namespace banco

@@ -56,20 +56,16 @@ double Caminar(QWidget& escena, QTimer& paso, int segundos) {
         if (!paso.isActive()) Fallar("a press on the scene did not start a walk");
     };
     // Connected after the game's own handler, so this runs once the step has been taken.
-    const auto c = QObject::connect(&paso, &QTimer::timeout, [&] {
+    const auto conexion = QObject::connect(&paso, &QTimer::timeout, [&] {
         if (seguir && !paso.isActive()) QTimer::singleShot(0, pulsar);
     });
 
-    const Consumo antes = ConsumoAhora();
-    const int64_t t0 = Ahora();
     pulsar();
-    Esperar(segundos * 1000);
-    const Consumo despues = ConsumoAhora();
-    const int64_t t1 = Ahora();
+    const Consumo consumo = Durante(segundos * 1000);
     seguir = false;
-    QObject::disconnect(c);
+    QObject::disconnect(conexion);
     if (!EsperarHasta([&] { return !paso.isActive(); }, 10000)) Fallar("the walk never ended");
-    return 100.0 * static_cast<double>(despues.cpuNs - antes.cpuNs) / static_cast<double>(t1 - t0);
+    return PorcentajeDeUnNucleo(consumo);
 }
 
 // A point of the scene picture, in its own pixels, inside the press rectangle `nombre` of scene 1

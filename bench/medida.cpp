@@ -1,12 +1,17 @@
 #include "medida.h"
 
-#include <sys/resource.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QEvent>
@@ -24,7 +29,33 @@ int64_t ns(clockid_t reloj) {
     clock_gettime(reloj, &t);
     return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
-int64_t ns(const timeval& t) { return (int64_t{t.tv_sec} * 1'000'000 + t.tv_usec) * 1000; }
+
+struct Hilo {
+    int64_t cpuNs = 0;
+    long despertares = 0;
+};
+
+// Every thread of the program but `menos`, by thread id: its time on a CPU (schedstat, in
+// nanoseconds) and its voluntary context switches (status).
+std::map<long, Hilo> Hilos(pid_t menos) {
+    std::map<long, Hilo> hilos;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+        const long tid = std::stol(e.path().filename().string());
+        if (tid == menos) continue;
+        Hilo h;
+        std::ifstream(e.path() / "schedstat") >> h.cpuNs;
+        std::ifstream status(e.path() / "status");
+        for (std::string clave; status >> clave;) {
+            if (clave == "voluntary_ctxt_switches:") {
+                status >> h.despertares;
+                break;
+            }
+            status.ignore(1 << 12, '\n');
+        }
+        hilos[tid] = h;
+    }
+    return hilos;
+}
 }  // namespace
 
 int64_t Ahora() { return ns(CLOCK_MONOTONIC); }
@@ -40,10 +71,27 @@ double MsDesdeElArranque() {
     return static_cast<double>(ns(CLOCK_REALTIME) - (seg * 1'000'000 + us) * 1000) / 1e6;
 }
 
-Consumo ConsumoAhora() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return {ns(r.ru_utime) + ns(r.ru_stime), r.ru_nvcsw};
+Consumo Durante(int ms) {
+    QEventLoop bucle;
+    Consumo c;
+    std::thread vigia([&] {
+        const pid_t yo = gettid();
+        const auto antes = Hilos(yo);
+        const int64_t t0 = Ahora();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        const auto despues = Hilos(yo);
+        c.duracionNs = Ahora() - t0;
+        // A thread born meanwhile counts from zero; one that ended is lost with its counters.
+        for (const auto& [tid, h] : despues) {
+            const auto a = antes.find(tid);
+            c.cpuNs += h.cpuNs - (a == antes.end() ? 0 : a->second.cpuNs);
+            c.despertares += h.despertares - (a == antes.end() ? 0 : a->second.despertares);
+        }
+        QMetaObject::invokeMethod(&bucle, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    bucle.exec();
+    vigia.join();
+    return c;
 }
 
 double MemoriaPicoMb() {

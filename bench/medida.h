@@ -18,10 +18,17 @@ int64_t Ahora();
 double MsDesdeElArranque();
 
 struct Consumo {
-    int64_t cpuNs;        // user + system, every thread
-    long despertares;     // voluntary context switches, every thread
+    int64_t cpuNs = 0;     // time on a CPU, every thread of the program
+    long despertares = 0;  // voluntary context switches, every thread of the program
+    int64_t duracionNs = 0;
 };
-Consumo ConsumoAhora();
+// Runs the event loop for `ms` milliseconds and gives what the program's threads used meanwhile.
+// A thread of its own reads their counters from /proc at both ends and is left out of them, so
+// the measuring wakes nothing it measures: a program with nothing to do shows zero.
+Consumo Durante(int ms);
+inline double PorcentajeDeUnNucleo(const Consumo& c) {
+    return 100.0 * static_cast<double>(c.cpuNs) / static_cast<double>(c.duracionNs);
+}
 // Peak resident set size so far (VmHWM), in MiB.
 double MemoriaPicoMb();
 

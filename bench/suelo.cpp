@@ -35,13 +35,8 @@ int main(int argc, char** argv) {
             if (etiqueta.x() + dx < 0 || etiqueta.x() + etiqueta.width() + dx > ventana.width()) dx = -dx;
             etiqueta.move(etiqueta.x() + dx, etiqueta.y());
         });
-        const banco::Consumo antes = banco::ConsumoAhora();
-        const int64_t t0 = banco::Ahora();
         paso.start(16);
-        banco::Esperar(banco::Segundos() * 1000);
-        const banco::Consumo despues = banco::ConsumoAhora();
-        banco::Anotar("suelo", "andar_cpu_pct",
-                      100.0 * static_cast<double>(despues.cpuNs - antes.cpuNs) / static_cast<double>(banco::Ahora() - t0));
+        banco::Anotar("suelo", "andar_cpu_pct", banco::PorcentajeDeUnNucleo(banco::Durante(banco::Segundos() * 1000)));
         QApplication::exit(0);
     });
     return app.exec();
