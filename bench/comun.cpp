@@ -23,6 +23,9 @@ void AnotarArranque(const char* programa, const Pintado& p) {
     }
     // The first painting, on the script's clock.
     Anotar(programa, "arranque_ms", MsDesdeElArranque() - static_cast<double>(Ahora() - p.ultimo) / 1e6);
+    // Nothing after this point is wanted. Leave at once: the game may still be drawing its
+    // pictures on another thread, which must not meet the statics' destructors.
+    if (std::getenv("BANCO_SOLO_ARRANQUE")) std::_Exit(0);
 }
 
 void AnotarQuieto(const char* programa, const char* clave) {
@@ -33,6 +36,11 @@ void AnotarQuieto(const char* programa, const char* clave) {
     // Per ten seconds, whatever the stretch.
     Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(c.cpuNs) / 1e6 * 10 / s);
     Anotar(programa, (base + "_despertares").c_str(), static_cast<double>(c.despertares) / s);
+}
+
+void AnotarAndar(const char* programa, const Consumo& c) {
+    Anotar(programa, "andar_cpu_pct", 100.0 * static_cast<double>(c.cpuNs) / static_cast<double>(c.duracionNs));
+    Anotar(programa, "andar_despertares", static_cast<double>(c.despertares) * 1e9 / static_cast<double>(c.duracionNs));
 }
 
 }  // namespace banco

@@ -8,11 +8,15 @@ namespace banco {
 // Seconds each still or walking stretch lasts (BANCO_SEGUNDOS, 10 by default).
 int Segundos();
 
-// Waits for the first painting of the window and notes the start-up time.
+// Waits for the first painting of the window and notes the start-up time; with
+// BANCO_SOLO_ARRANQUE set, the program ends there.
 void AnotarArranque(const char* programa, const Pintado& p);
 
 // Lets the window settle, then notes CPU milliseconds and wake-ups per second over a stretch
 // with nothing to do, under `clave`_cpu_ms (per 10 s) and `clave`_despertares.
 void AnotarQuieto(const char* programa, const char* clave);
+
+// Notes a walk: CPU as a percentage of one core, and wake-ups per second.
+void AnotarAndar(const char* programa, const Consumo& c);
 
 }  // namespace banco

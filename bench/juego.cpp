@@ -43,8 +43,8 @@ bool AlgunTemporizadorActivo(QWidget& ventana) {
 }
 
 // Presses near one end of the scene picture and then the other, each time the monk stops,
-// for `segundos`; gives the CPU used as a percentage of one core.
-double Caminar(QWidget& escena, QTimer& paso, int segundos) {
+// for `segundos`; gives what the program used meanwhile.
+Consumo Caminar(QWidget& escena, QTimer& paso, int segundos) {
     // High in the picture, clear of the monk, who lets presses through to the window.
     const int y = escena.height() / 6;
     const QPoint extremos[] = {{escena.width() - 6, y}, {5, y}};
@@ -65,7 +65,7 @@ double Caminar(QWidget& escena, QTimer& paso, int segundos) {
     seguir = false;
     QObject::disconnect(conexion);
     if (!EsperarHasta([&] { return !paso.isActive(); }, 10000)) Fallar("the walk never ended");
-    return PorcentajeDeUnNucleo(consumo);
+    return consumo;
 }
 
 // A point of the scene picture, in its own pixels, inside the press rectangle `nombre` of scene 1
@@ -103,7 +103,7 @@ void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
     AnotarQuieto(kYo, "partida");
 
     auto& escena = *vj.controles().De<garrofo::qt::ControlImagen>("Image1");
-    Anotar(kYo, "andar_cpu_pct", Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
+    AnotarAndar(kYo, Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
 
     // "Ir a" the cemetery: the first showing of another scene.
     Esperar(300);

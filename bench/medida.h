@@ -26,9 +26,6 @@ struct Consumo {
 // A thread of its own reads their counters from /proc at both ends and is left out of them, so
 // the measuring wakes nothing it measures: a program with nothing to do shows zero.
 Consumo Durante(int ms);
-inline double PorcentajeDeUnNucleo(const Consumo& c) {
-    return 100.0 * static_cast<double>(c.cpuNs) / static_cast<double>(c.duracionNs);
-}
 // Peak resident set size so far (VmHWM), in MiB.
 double MemoriaPicoMb();
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             etiqueta.move(etiqueta.x() + dx, etiqueta.y());
         });
         paso.start(16);
-        banco::Anotar("suelo", "andar_cpu_pct", banco::PorcentajeDeUnNucleo(banco::Durante(banco::Segundos() * 1000)));
+        banco::AnotarAndar("suelo", banco::Durante(banco::Segundos() * 1000));
         QApplication::exit(0);
     });
     return app.exec();

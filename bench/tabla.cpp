@@ -9,7 +9,8 @@
 
 namespace {
 
-enum class Meta { VecesElSuelo, NoMasQueElSuelo, SueloMas, Hasta, MenosDe };
+// Ninguna: shown beside the others to explain them, with no goal of its own.
+enum class Meta { VecesElSuelo, NoMasQueElSuelo, SueloMas, Hasta, MenosDe, Ninguna };
 
 struct Fila {
     const char* medida;
@@ -29,6 +30,7 @@ constexpr Fila kFilas[] = {
     {"wake-ups still on title menu, /s", "menu_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
     {"wake-ups still in game window, /s", "partida_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
     {"CPU walking, % of one core", "andar_cpu_pct", "andar_cpu_pct", Meta::MenosDe, 3},
+    {"wake-ups walking, /s", "andar_despertares", "andar_despertares", Meta::Ninguna, 0},
 };
 
 using Medidas = std::map<std::string, std::vector<double>>;
@@ -52,6 +54,7 @@ std::string TextoDeMeta(const Fila& f) {
         case Meta::SueloMas: return "<= floor + " + Numero(f.limite);
         case Meta::Hasta: return "<= " + Numero(f.limite);
         case Meta::MenosDe: return "< " + Numero(f.limite);
+        case Meta::Ninguna: return "-";
     }
     return "";
 }
@@ -63,6 +66,7 @@ bool Cumple(const Fila& f, double juego, double suelo) {
         case Meta::SueloMas: return juego <= suelo + f.limite;
         case Meta::Hasta: return juego <= f.limite;
         case Meta::MenosDe: return juego < f.limite;
+        case Meta::Ninguna: return true;
     }
     return false;
 }
@@ -100,7 +104,7 @@ int main() {
         todas = todas && ok;
         const std::string ratio = s && ms > 0 ? Numero(mj / ms) : "-";
         std::printf("%-36s %8s %8s %6s  %-16s %s\n", f.medida, Numero(mj).c_str(), s ? Numero(ms).c_str() : "-",
-                    ratio.c_str(), TextoDeMeta(f).c_str(), ok ? "PASS" : "MISS");
+                    ratio.c_str(), TextoDeMeta(f).c_str(), f.meta == Meta::Ninguna ? "-" : ok ? "PASS" : "MISS");
     }
     return todas ? 0 : 2;
 }
