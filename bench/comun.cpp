@@ -31,16 +31,15 @@ void AnotarArranque(const char* programa, const Pintado& p) {
 void AnotarQuieto(const char* programa, const char* clave) {
     Esperar(kMsAsentar);
     const Consumo c = Durante(Segundos() * 1000);
-    const double s = static_cast<double>(c.duracionNs) / 1e9;
     const std::string base(clave);
     // Per ten seconds, whatever the stretch.
-    Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(c.cpuNs) / 1e6 * 10 / s);
-    Anotar(programa, (base + "_despertares").c_str(), static_cast<double>(c.despertares) / s);
+    Anotar(programa, (base + "_cpu_ms").c_str(), static_cast<double>(c.cpuNs) / 1e6 * 10 / c.DuracionS());
+    Anotar(programa, (base + "_despertares").c_str(), static_cast<double>(c.despertares) / c.DuracionS());
 }
 
 void AnotarAndar(const char* programa, const Consumo& c) {
-    Anotar(programa, "andar_cpu_pct", 100.0 * static_cast<double>(c.cpuNs) / static_cast<double>(c.duracionNs));
-    Anotar(programa, "andar_despertares", static_cast<double>(c.despertares) * 1e9 / static_cast<double>(c.duracionNs));
+    Anotar(programa, "andar_cpu_pct", static_cast<double>(c.cpuNs) / 1e9 * 100 / c.DuracionS());
+    Anotar(programa, "andar_despertares", static_cast<double>(c.despertares) / c.DuracionS());
 }
 
 }  // namespace banco

@@ -43,7 +43,8 @@ std::map<long, Hilo> Hilos(pid_t menos) {
         const long tid = std::stol(e.path().filename().string());
         if (tid == menos) continue;
         Hilo h;
-        std::ifstream(e.path() / "schedstat") >> h.cpuNs;
+        // A thread that ended since the listing is left out, not counted as zero.
+        if (!(std::ifstream(e.path() / "schedstat") >> h.cpuNs)) continue;
         std::ifstream status(e.path() / "status");
         for (std::string clave; status >> clave;) {
             if (clave == "voluntary_ctxt_switches:") {

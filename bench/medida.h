@@ -21,6 +21,7 @@ struct Consumo {
     int64_t cpuNs = 0;     // time on a CPU, every thread of the program
     long despertares = 0;  // voluntary context switches, every thread of the program
     int64_t duracionNs = 0;
+    double DuracionS() const { return static_cast<double>(duracionNs) / 1e9; }
 };
 // Runs the event loop for `ms` milliseconds and gives what the program's threads used meanwhile.
 // A thread of its own reads their counters from /proc at both ends and is left out of them, so
