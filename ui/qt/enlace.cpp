@@ -1,6 +1,7 @@
 #include "ui/qt/enlace.h"
 
 #include "ui/qt/dibujos.h"
+#include "ui/qt/teclas.h"
 #include "ui/qt/ventana_caja.h"
 #include "ui/qt/ventana_diario.h"
 #include "ui/qt/ventana_fin.h"
@@ -27,11 +28,12 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
     diario_ = std::make_unique<VentanaDiario>(atender);
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
+    teclas_ = std::make_unique<TeclasDelPrograma>(nullptr);
 }
 
 Enlace::~Enlace() = default;
 
-void Enlace::Empezar() { tk_.Mostrar(Ventana::Primero); }
+void Enlace::Empezar(const Opciones&) { tk_.Mostrar(Ventana::Primero); }
 
 void Enlace::Atender(const Manejador& m) {
     if (programa_.terminado) return;

@@ -7,6 +7,7 @@
 
 #include "game/programa.h"
 #include "ui/qt/atender.h"
+#include "ui/qt/opciones.h"
 #include "ui/qt/toolkit_qt.h"
 
 namespace garrofo::qt {
@@ -17,6 +18,7 @@ class VentanaDiario;
 class VentanaFin;
 class VentanaJuego;
 class VentanaPrimero;
+class TeclasDelPrograma;
 
 class Enlace {
 public:
@@ -26,8 +28,8 @@ public:
     Enlace(const Enlace&) = delete;
     Enlace& operator=(const Enlace&) = delete;
 
-    // The program starts at the title menu.
-    void Empezar();
+    // The program starts at the title menu, as the command line asks.
+    void Empezar(const Opciones& opciones = {});
 
     // Every event goes through here: nothing once the program has ended; otherwise the core
     // handler runs, and then the windows are redrawn from the models.
@@ -41,6 +43,7 @@ public:
     VentanaDiario& diario() { return *diario_; }
     VentanaCaja& caja() { return *caja_; }
     VentanaFin& fin() { return *fin_; }
+    TeclasDelPrograma& teclas() { return *teclas_; }
 
 private:
     ToolkitQt tk_;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<VentanaDiario> diario_;
     std::unique_ptr<VentanaCaja> caja_;
     std::unique_ptr<VentanaFin> fin_;
+    std::unique_ptr<TeclasDelPrograma> teclas_;
     std::future<void> dibujosDeAntemano_;  // last, so it is waited for before the windows go
 };
 

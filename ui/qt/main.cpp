@@ -3,11 +3,20 @@
 
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/opciones.h"
 
 int main(int argc, char** argv) {
+    // The options are read before the application exists, so that --help and a bad option need
+    // no display.
+    QCoreApplication::setApplicationName("garrofo3");
+    QCoreApplication::setApplicationVersion(GARROFO_VERSION);
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    const garrofo::qt::Opciones opciones = garrofo::qt::LeerOpciones(argumentos);
+
     QApplication app(argc, argv);
     garrofo::qt::PrepararAplicacion(app);
     garrofo::qt::Enlace enlace;
-    enlace.Empezar();
+    enlace.Empezar(opciones);
     return app.exec();
 }
