@@ -1,0 +1,247 @@
+// Reading aloud: what is said, in which order, and what a name may not cut off.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake_toolkit.h"
+#include "jugador.h"
+#include "side/diario.h"
+#include "side/fin.h"
+#include "story/conversaciones.h"
+#include "story/filas.h"
+#include "ui/primero.h"
+#include "voz/lector.h"
+#include "voz_grabada.h"
+
+namespace garrofo::test {
+namespace {
+
+using V = garrofo::Verbo;
+using Dicho = std::vector<std::string>;
+
+// A program whose toolkit is the reader, and a player whose every event goes through it.
+struct BancoDeVoz {
+    FakeToolkit tk;
+    VozGrabada voz;
+    Lector lector{tk, voz};
+    Programa p{lector};
+    BancoDeVoz() { tk.programa = &p; }
+
+    Juego& j() { return p.juego(); }
+    void Atender(const std::function<void(Programa&)>& m) { lector.Atender(p, m); }
+
+    void Verbo(garrofo::Verbo v) {
+        Atender([v](Programa& p) { PulsarVerbo(p, v); });
+    }
+    void Escena(std::string_view nombre) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(PuntoDe(j().pantalla, nombre, x, y)) << nombre;
+        Atender([x, y](Programa& p) { PulsarEscena(p, x, y); });
+    }
+    void Lista(std::string_view item) {
+        const auto& e = j().objetos.entries;
+        const auto i = std::find(e.begin(), e.end(), item) - e.begin();
+        ASSERT_LT(i, static_cast<long>(e.size())) << item;
+        Atender([i](Programa& p) { ElegirDeLista(p, static_cast<int>(i)); });
+    }
+    void Actor(garrofo::Actor a) {
+        Atender([a](Programa& p) { PulsarActor(p, a); });
+    }
+    void Siguiente() {
+        Atender([](Programa& p) { PulsarSiguiente(p.juego()); });
+    }
+};
+
+std::string Pagina(int n) {
+    const PaginaDiario& pag = PaginasDelDiario()[n - 1];
+    std::string cuerpo;
+    for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
+    return std::string(pag.fecha) + "\n" + cuerpo;
+}
+
+// A reply, the Virgin's whole dialogue, the diary opened and turned, a refusal, the end.
+Dicho JugarUnRato(BancoDeVoz& b) {
+    b.voz.dicho.clear();
+    b.Atender(PulsarJugar);
+    b.Verbo(V::Abrir);
+    b.Escena("Cementerio");
+    b.Verbo(V::Mirar);
+    b.Actor(garrofo::Actor::Virgen);
+    b.Verbo(V::Hablar);
+    b.Actor(garrofo::Actor::Virgen);
+    for (int i = 0; i < 9; ++i) b.Siguiente();
+
+    CogerObjeto(b.j(), "Diario");
+    b.tk.enModal = [&](Ventana v) {
+        ASSERT_EQ(v, Ventana::LibroAbierto);
+        b.Atender([](Programa& p) { PulsarSiguientePagina(p.diario); });
+        b.Atender(PulsarYaLoHeLeido);
+    };
+    b.Verbo(V::Mirar);
+    b.Lista("Diario");
+
+    b.Verbo(V::Hablar);
+    b.Lista("Biblia");
+
+    CogerObjeto(b.j(), "Brebaje Lunar");
+    b.tk.enModal = [&](Ventana v) {
+        ASSERT_EQ(v, Ventana::YasTa);
+        b.Atender(PulsarFin);
+    };
+    b.Verbo(V::Usar);
+    b.Lista("Brebaje Lunar");
+    b.Actor(garrofo::Actor::Virgen);
+    EXPECT_TRUE(b.p.terminado);
+    return b.voz.dicho;
+}
+
+TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
+    BancoDeVoz b;
+    b.lector.Encender(b.p);
+    EXPECT_EQ(b.voz.dicho, Dicho{"D Leer en voz alta"});
+
+    const Guion& virgen = GuionDe(Companero::Virgen);
+    Dicho esperado{
+        "D ¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios y todo!!.",
+    };
+    for (std::string_view linea : virgen) esperado.push_back("D " + std::string(linea));
+    esperado.push_back("D " + Pagina(1));
+    esperado.push_back("D " + Pagina(2));
+    esperado.push_back("D " + std::string(kRespuestaHablar));
+    esperado.push_back("D " + std::string(kTituloFin));
+    esperado.push_back("A " + std::string(kTextoFin));
+    EXPECT_EQ(JugarUnRato(b), esperado);
+    // The diary's lines are joined where the page cut them.
+    EXPECT_NE(esperado[10].find("Algo pasa con 'La Tolvera'. Sus paredes ya no me resultan"), std::string::npos);
+}
+
+TEST(Voz, OffSaysNothing) {
+    BancoDeVoz b;
+    EXPECT_EQ(JugarUnRato(b), Dicho{});
+}
+
+TEST(Voz, EveryMessageBoxIsSaid) {
+    BancoDeVoz b;
+    b.lector.Encender(b.p);
+    b.voz.dicho.clear();
+    b.Atender(PulsarHistoria);
+    ASSERT_EQ(b.tk.mensajes.size(), 1u);
+    EXPECT_EQ(b.voz.dicho, Dicho{"D " + std::string(kHistoria)});
+    b.Atender([](Programa& p) { p.tk.Mensaje("Partida guardada", "Aviso", Icono::Ninguno); });
+    EXPECT_EQ(b.voz.dicho.back(), "D Partida guardada");
+}
+
+TEST(Voz, TurnedOnItStartsFromWhatIsOnShowAndTurnedOffItStops) {
+    BancoDeVoz b;
+    b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Antes"); });
+    b.lector.Encender(b.p);
+    b.voz.hablando = false;
+    b.Atender([](Programa& p) { p.juego().muestra.caption = "Luna"; });
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D Leer en voz alta", "D Luna"}));
+    b.lector.Apagar();
+    EXPECT_FALSE(b.voz.hablando);
+    b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Después"); });
+    EXPECT_EQ(b.voz.dicho.size(), 2u);
+}
+
+// ---- names and interruptions, as sequences of events
+
+enum class Evento { Encima, Foco, Respuesta, Ocultar, Callado, Dialogo };
+struct Paso {
+    Evento e;
+    std::string texto;
+};
+struct Caso {
+    const char* que;
+    std::vector<Paso> pasos;
+    Dicho dicho;
+};
+
+const Caso kCasos[] = {
+    {"a name under the pointer is said", {{Evento::Encima, "Luna"}}, {"D Luna"}},
+    {"the same name again is not said until it changes",
+     {{Evento::Encima, "Luna"}, {Evento::Callado, ""}, {Evento::Encima, "Luna"}},
+     {"D Luna"}},
+    {"back to a name after another one",
+     {{Evento::Encima, "Luna"}, {Evento::Callado, ""}, {Evento::Encima, "Puerta"}, {Evento::Callado, ""},
+      {Evento::Encima, "Luna"}},
+     {"D Luna", "D Puerta", "D Luna"}},
+    {"nothing under the pointer says nothing, and the name may come again",
+     {{Evento::Encima, "Luna"}, {Evento::Callado, ""}, {Evento::Encima, ""}, {Evento::Encima, "Luna"}},
+     {"D Luna", "D Luna"}},
+    {"a name cuts off a name", {{Evento::Encima, "Luna"}, {Evento::Encima, "Puerta"}}, {"D Luna", "D Puerta"}},
+    {"a name never cuts off a reply: it is dropped",
+     {{Evento::Respuesta, "Es la luna"}, {Evento::Encima, "Luna"}, {Evento::Callado, ""}, {Evento::Encima, "Luna"}},
+     {"D Es la luna"}},
+    {"once the reply is over, the next new name is said",
+     {{Evento::Respuesta, "Es la luna"}, {Evento::Encima, "Luna"}, {Evento::Callado, ""},
+      {Evento::Encima, "Puerta"}},
+     {"D Es la luna", "D Puerta"}},
+    {"a reply cuts off a reply", {{Evento::Respuesta, "Uno"}, {Evento::Respuesta, "Dos"}}, {"D Uno", "D Dos"}},
+    {"a reply cuts off a name", {{Evento::Encima, "Luna"}, {Evento::Respuesta, "Uno"}}, {"D Luna", "D Uno"}},
+    {"the same reply shown again after it was hidden is said again",
+     {{Evento::Respuesta, "Uno"}, {Evento::Ocultar, ""}, {Evento::Respuesta, "Uno"}},
+     {"D Uno", "D Uno"}},
+    {"an empty reply says nothing", {{Evento::Respuesta, ""}}, {}},
+    {"a dialogue line cuts off the line before",
+     {{Evento::Dialogo, "¿Quien eres?"}, {Evento::Dialogo, "Soy yo"}},
+     {"D ¿Quien eres?", "D Soy yo"}},
+    {"a focused name is said each time",
+     {{Evento::Foco, "Biblia"}, {Evento::Callado, ""}, {Evento::Foco, "Biblia"}},
+     {"D Biblia", "D Biblia"}},
+    {"a focused name cuts off a name", {{Evento::Encima, "Luna"}, {Evento::Foco, "Biblia"}}, {"D Luna", "D Biblia"}},
+    {"a focused name never cuts off a reply",
+     {{Evento::Respuesta, "Uno"}, {Evento::Foco, "Biblia"}, {Evento::Callado, ""}, {Evento::Foco, "Biblia"}},
+     {"D Uno", "D Biblia"}},
+};
+
+class VozPorPasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(VozPorPasos, SaysWhatTheTableSays) {
+    const Caso& c = GetParam();
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.lector.Encender(b.p);
+    b.voz.dicho.clear();
+    b.voz.hablando = false;
+    for (const Paso& paso : c.pasos) {
+        const std::string t = paso.texto;
+        switch (paso.e) {
+            case Evento::Encima: b.Atender([t](Programa& p) { p.juego().muestra.caption = t; }); break;
+            case Evento::Foco: b.lector.NombreEnfocado(t); break;
+            case Evento::Respuesta: b.Atender([t](Programa& p) { MostrarRespuesta(p.juego(), t); }); break;
+            case Evento::Ocultar: b.Atender([](Programa& p) { BorrarRespuesta(p.juego()); }); break;
+            case Evento::Callado: b.voz.hablando = false; break;
+            case Evento::Dialogo:
+                // The two labels take turns, as a dialogue shows its lines.
+                b.Atender([t](Programa& p) {
+                    Juego& j = p.juego();
+                    j.resultado.visible = j.Resultado2.visible = true;
+                    const bool otro = !j.resultado.caption.empty();
+                    (otro ? j.Resultado2 : j.resultado).caption = t;
+                    (otro ? j.resultado : j.Resultado2).caption.clear();
+                });
+                break;
+        }
+    }
+    EXPECT_EQ(b.voz.dicho, c.dicho) << c.que;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VozPorPasos, ::testing::ValuesIn(kCasos));
+
+TEST(Voz, TwoTextsOfOneHandlerAreSaidOneAfterTheOther) {
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.lector.Encender(b.p);
+    b.voz.dicho.clear();
+    b.Atender([](Programa& p) {
+        MostrarRespuesta(p.juego(), "Uno");
+        p.juego().Resultado2 = {"Dos", true};
+    });
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D Uno", "A Dos"}));
+}
+
+}  // namespace
+}  // namespace garrofo::test
