@@ -40,9 +40,10 @@ Lector::Visto Lector::ver() const {
 }
 
 void Lector::comparar() {
+    // Off, nothing is looked at: turning on starts from what is on show then.
+    if (!encendido_) return;
     const Visto antes = visto_;
     visto_ = ver();
-    if (!encendido_) return;
     // A dialogue shows one line at a time, in either label; a reply uses the first.
     for (auto campo : {&Visto::resultado, &Visto::resultado2, &Visto::pagina})
         if (!(visto_.*campo).empty() && visto_.*campo != antes.*campo) texto(visto_.*campo);

@@ -20,7 +20,7 @@ std::vector<const Dibujo*> PorOrdenDeUso() {
 }
 }  // namespace
 
-Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(tk_) {
+Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(lector_) {
     dibujosDeAntemano_ = DibujarDeAntemano(PorOrdenDeUso());
     const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
     primero_ = std::make_unique<VentanaPrimero>(atender);
@@ -33,11 +33,14 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
 
 Enlace::~Enlace() = default;
 
-void Enlace::Empezar(const Opciones&) { tk_.Mostrar(Ventana::Primero); }
+void Enlace::Empezar(const Opciones& opciones) {
+    EmpezarVoz(opciones);
+    tk_.Mostrar(Ventana::Primero);
+}
 
 void Enlace::Atender(const Manejador& m) {
     if (programa_.terminado) return;
-    m(programa_);
+    lector_.Atender(programa_, m);
     // After the end nothing is drawn: the windows are closed and the process is leaving.
     if (programa_.terminado) return;
     Refrescar();

@@ -9,6 +9,8 @@
 #include "ui/qt/atender.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/toolkit_qt.h"
+#include "ui/qt/voz_qt.h"
+#include "voz/lector.h"
 
 namespace garrofo::qt {
 
@@ -45,8 +47,17 @@ public:
     VentanaFin& fin() { return *fin_; }
     TeclasDelPrograma& teclas() { return *teclas_; }
 
+    // Reading aloud: on or off, and whether the choice is kept for the next runs.
+    void CambiarVoz(bool encender, bool recordar);
+    Lector& lector() { return lector_; }
+    VozQt& voz() { return voz_; }
+
 private:
+    void EmpezarVoz(const Opciones& opciones);
+
     ToolkitQt tk_;
+    VozQt voz_;
+    Lector lector_{tk_, voz_};  // the program's toolkit: it reads aloud what the windows show
     Programa programa_;
     std::unique_ptr<VentanaPrimero> primero_;
     std::unique_ptr<VentanaJuego> juego_;

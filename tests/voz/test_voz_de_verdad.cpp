@@ -1,0 +1,103 @@
+// The real speech-dispatcher with espeak-ng, started by the engine itself with a configuration
+// of its own that plays into ALSA's null device: no sound server, card or display needed.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
+
+#include "ui/qt/voz_qt.h"
+
+namespace garrofo::qt::test {
+namespace {
+
+const char* const kFrase = "¿Dónde está la llave pequeña? ¡Debajo del sofá, señor monje!";
+
+// A speech-dispatcher of this test's own: its configuration and its socket in `dir`, so that
+// neither a daemon of the user's nor their settings take part. It leaves when the test does.
+class DemonioDePrueba {
+public:
+    explicit DemonioDePrueba(const QTemporaryDir& dir) : dir_(dir) {
+        QDir(dir.path()).mkpath("config/speech-dispatcher");
+        QDir(dir.path()).mkpath("run");
+        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile conf(dir.filePath("config/speech-dispatcher/speechd.conf"));
+        EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("AudioOutputMethod \"alsa\"\n"
+                   "AudioALSADevice \"null\"\n"
+                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                   "DefaultModule espeak-ng\n"
+                   "DefaultLanguage \"es\"\n");
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
+    }
+    ~DemonioDePrueba() {
+        QFile pid(dir_.filePath("run/speech-dispatcher/pid/speech-dispatcher.pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            if (const int n = pid.readAll().trimmed().toInt(); n > 0) ::kill(n, SIGTERM);
+    }
+
+private:
+    const QTemporaryDir& dir_;
+};
+
+// One daemon for the suite, as a desktop session has one.
+class VozDeVerdad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        demonio_ = new DemonioDePrueba(*dir_);
+    }
+    static void TearDownTestSuite() {
+        delete demonio_;
+        delete dir_;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(dir_->isValid());
+        ASSERT_TRUE(QFile::exists("/usr/bin/speech-dispatcher")) << "speech-dispatcher is not installed";
+        ASSERT_TRUE(QTextToSpeech::availableEngines().contains("speechd")) << "qt6-speech-speechd-plugin is missing";
+    }
+
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline DemonioDePrueba* demonio_ = nullptr;
+};
+
+TEST_F(VozDeVerdad, OneSpanishSentenceGoesSpeakingThenReady) {
+
+    QTextToSpeech tts("speechd");
+    ASSERT_NE(tts.state(), QTextToSpeech::Error) << tts.errorString().toStdString();
+    QLocale es = QLocale::c();
+    for (const QLocale& l : tts.availableLocales())
+        if (l.language() == QLocale::Spanish) es = l;
+    ASSERT_EQ(es.language(), QLocale::Spanish) << "no Spanish voice: speech-dispatcher-espeak-ng is missing";
+    tts.setLocale(es);
+
+    std::vector<QTextToSpeech::State> estados;
+    QObject::connect(&tts, &QTextToSpeech::stateChanged, [&](QTextToSpeech::State s) { estados.push_back(s); });
+    QElapsedTimer reloj;
+    reloj.start();
+    tts.say(QString::fromUtf8(kFrase));
+    QTRY_VERIFY_WITH_TIMEOUT(!estados.empty() && estados.back() == QTextToSpeech::Ready, 10000);
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(estados.front(), QTextToSpeech::Speaking);
+}
+
+TEST_F(VozDeVerdad, TheGamesVoiceSpeaksCutsOffAndFallsSilentWithoutAFault) {
+    QString fallo;
+    VozQt voz;
+    voz.alFallar = [&](const QString& porque) { fallo = porque; };
+    voz.Preparar();
+    voz.Decir(kFrase);
+    voz.Decir("Leer en voz alta");  // cuts off the sentence: it waits for the engine to stop
+    voz.Anadir(kFrase);
+    QTRY_VERIFY_WITH_TIMEOUT(!voz.Hablando(), 20000);
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+}
+
+}  // namespace
+}  // namespace garrofo::qt::test

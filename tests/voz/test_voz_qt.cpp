@@ -1,0 +1,210 @@
+// The voice on Qt TextToSpeech, end to end against the recording engine "grabadora": its thread,
+// its choice of Spanish, its watchdog, the one "Aviso" when it cannot speak, Ctrl+L and --voz,
+// and what a short play on the real windows makes it say.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "banco.h"
+#include "side/diario.h"
+#include "side/fin.h"
+#include "story/conversaciones.h"
+#include "story/filas.h"
+#include "ui/qt/teclas.h"
+#include "voz/lector.h"
+
+namespace garrofo::qt::test {
+namespace {
+
+using Dicho = std::vector<std::string>;
+
+class VozGrabada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        archivo_ = dir_.filePath("dicho");
+        qputenv("GRABADORA_ARCHIVO", archivo_.toUtf8());
+        qunsetenv("GRABADORA_MODO");
+        qunsetenv("GRABADORA_LENTA");
+        QSettings("Pelufrax Juegos", "Garrofo 3").clear();
+        b.enlace.voz().motor = "grabadora";
+    }
+
+    // What the engine was asked, "thread\ttext" each, in order.
+    Dicho Grabado() const {
+        QFile f(archivo_);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        Dicho d;
+        for (const QByteArray& r : f.readAll().split('\0'))
+            if (!r.isEmpty()) d.push_back(r.toStdString());
+        return d;
+    }
+
+    // Waits, as a listening player would, until everything asked has been said.
+    void Escuchar() { QTRY_VERIFY_WITH_TIMEOUT(!b.enlace.voz().Hablando(), 5000); }
+
+    static std::string Voz(std::string_view t) { return "voz\t" + std::string(t); }
+
+    QTemporaryDir dir_;
+    QString archivo_;
+    Banco b;
+};
+
+TEST_F(VozGrabada, OnForOneRunItSpeaksSpanishOffTheWindowThreadAndKeepsNothing) {
+    Opciones o;
+    o.voz = true;
+    b.enlace.Empezar(o);
+    EXPECT_TRUE(b.enlace.lector().Encendido());
+    Escuchar();
+    // Spain's Spanish is preferred to another Spanish listed before it.
+    EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
+    EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").contains("voz"));
+}
+
+TEST_F(VozGrabada, NoWindowWaitsForTheEngineToBeBuilt) {
+    qputenv("GRABADORA_LENTA", "1500");
+    QElapsedTimer reloj;
+    reloj.start();
+    b.Jugar();
+    b.enlace.CambiarVoz(true, false);
+    Hacer(b, "Mirar", "Luna");
+    EXPECT_LT(reloj.elapsed(), 1000);
+    EXPECT_EQ(b.j().resultado.caption, "Es la luna, con cara de imbecil... Pero es la luna.");
+    Escuchar();
+    EXPECT_GE(reloj.elapsed(), 1500);
+    // Asked while the engine was being built, the reply cut off the greeting before it was said.
+    const Dicho d = Grabado();
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.back(), Voz("Es la luna, con cara de imbecil... Pero es la luna."));
+}
+
+TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
+    b.enlace.Empezar();
+    EXPECT_FALSE(b.enlace.lector().Encendido());
+    QTest::keyClick(&b.enlace.primero(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(b.enlace.lector().Encendido());
+    EXPECT_TRUE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
+    Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    QTest::keyClick(&b.vj(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(b.enlace.lector().Encendido());
+    EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
+    Escuchar();
+    EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
+}
+
+TEST_F(VozGrabada, RememberedOnItStartsOn) {
+    QSettings("Pelufrax Juegos", "Garrofo 3").setValue("voz", true);
+    b.enlace.Empezar();
+    EXPECT_TRUE(b.enlace.lector().Encendido());
+}
+
+std::string Pagina(int n) {
+    const PaginaDiario& pag = PaginasDelDiario()[n - 1];
+    std::string cuerpo;
+    for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
+    return std::string(pag.fecha) + "\n" + cuerpo;
+}
+
+TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
+    Opciones o;
+    o.voz = true;
+    b.enlace.Empezar(o);
+    Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    Escuchar();
+    Hacer(b, "abrir", "Cementerio");
+    Escuchar();
+    Clic(b.Control("Mirar"));
+    Clic(b.Control("Virgen"));
+    Escuchar();
+    Clic(b.Control("hablar"));
+    Clic(b.Control("Virgen"));
+    Escuchar();
+    for (int i = 0; i < 9; ++i) {
+        Clic(b.Control("Siguiente"));
+        Escuchar();
+    }
+    CogerObjeto(b.j(), "Diario");
+    CogerObjeto(b.j(), "Brebaje Lunar");
+    b.Refrescar();
+    {
+        AlAbrirse diario(b.enlace.diario(), [&] {
+            Escuchar();
+            Clic(b.enlace.diario().controles().De<QWidget>("Command2"));
+            Escuchar();
+            Clic(b.enlace.diario().controles().De<QWidget>("Command1"));
+        });
+        Clic(b.Control("Mirar"));
+        ClicEnLista(b, "Diario");
+        EXPECT_TRUE(diario.Hecho());
+    }
+    Escuchar();
+    Clic(b.Control("hablar"));
+    ClicEnLista(b, "Biblia");
+    Escuchar();
+    AlAbrirse fin(b.enlace.fin(), [&] {
+        Escuchar();
+        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
+    });
+    Clic(b.Control("usar"));
+    ClicEnLista(b, "Brebaje Lunar");
+    Clic(b.Control("Virgen"));
+    EXPECT_TRUE(fin.Hecho());
+    EXPECT_EQ(b.salidas, 1);
+
+    // The pointer passes over the cemetery's way and the Virgin (once, however often it goes back).
+    Dicho esperado{"idioma\tes_ES", Voz(kVozEncendida), Voz("Cementerio"), Voz("Virgen"),
+                   Voz("¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios "
+                       "y todo!!.")};
+    for (std::string_view linea : GuionDe(Companero::Virgen)) esperado.push_back(Voz(linea));
+    for (int pagina : {1, 2}) esperado.push_back(Voz(Pagina(pagina)));
+    for (std::string_view t : {kRespuestaHablar, kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
+    EXPECT_EQ(Grabado(), esperado);
+}
+
+// ---- when the voice cannot speak: one "Aviso", speech off, the game goes on
+
+struct Fallo {
+    const char* que;
+    const char* motor;
+    const char* modo;
+    const char* aviso;
+};
+
+class VozQueFalla : public VozGrabada, public ::testing::WithParamInterface<Fallo> {};
+
+TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
+    const Fallo& f = GetParam();
+    b.enlace.voz().motor = f.motor;
+    qputenv("GRABADORA_MODO", f.modo);
+    b.enlace.voz().plazoFijo = std::chrono::milliseconds(300);
+    b.enlace.voz().plazoPorLetra = std::chrono::milliseconds(0);
+    ResponderMensajes cajas;
+    Opciones o;
+    o.voz = true;
+    b.enlace.Empezar(o);
+    QTRY_COMPARE_WITH_TIMEOUT(cajas.vistos.size(), size_t{1}, 5000);
+    EXPECT_EQ(cajas.vistos[0].titulo, "Aviso") << f.que;
+    EXPECT_EQ(cajas.vistos[0].texto, f.aviso) << f.que;
+    EXPECT_EQ(cajas.vistos[0].icono, QMessageBox::Warning);
+    EXPECT_FALSE(b.enlace.lector().Encendido());
+    EXPECT_FALSE(b.enlace.voz().Hablando());
+
+    Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    Hacer(b, "Mirar", "Luna");
+    EXPECT_EQ(b.j().resultado.caption, "Es la luna, con cara de imbecil... Pero es la luna.");
+    QTest::qWait(500);
+    EXPECT_EQ(cajas.vistos.size(), 1u) << f.que;
+}
+
+const Fallo kFallos[] = {
+    {"no plugin of that name", "ninguno", "", kSinMotorDeVoz},
+    {"an engine stuck speaking", "grabadora", "atascada", kVozAtascada},
+    {"no Spanish voice", "grabadora", "sin-espanol", kSinVozEnEspanol},
+};
+INSTANTIATE_TEST_SUITE_P(Fallos, VozQueFalla, ::testing::ValuesIn(kFallos));
+
+}  // namespace
+}  // namespace garrofo::qt::test
