@@ -197,6 +197,8 @@ const Caso kCasos[] = {
      {"D Uno", "D Biblia"}},
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.que; }
+
 class VozPorPasos : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(VozPorPasos, SaysWhatTheTableSays) {

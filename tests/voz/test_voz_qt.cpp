@@ -173,6 +173,8 @@ struct Fallo {
     const char* aviso;
 };
 
+void PrintTo(const Fallo& f, std::ostream* os) { *os << f.que; }
+
 class VozQueFalla : public VozGrabada, public ::testing::WithParamInterface<Fallo> {};
 
 TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
