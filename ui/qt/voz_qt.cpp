@@ -119,13 +119,14 @@ private:
 VozQt::VozQt() : locutor_(new Locutor(*this)) {
     hilo_.setObjectName("voz");
     locutor_->moveToThread(&hilo_);
-    hilo_.start();
 }
 
 VozQt::~VozQt() {
-    QMetaObject::invokeMethod(locutor_, [this] { locutor_->Apagar(); }, Qt::BlockingQueuedConnection);
-    hilo_.quit();
-    hilo_.wait();
+    if (hilo_.isRunning()) {
+        QMetaObject::invokeMethod(locutor_, [this] { locutor_->Apagar(); }, Qt::BlockingQueuedConnection);
+        hilo_.quit();
+        hilo_.wait();
+    }
     delete locutor_;
 }
 
@@ -140,6 +141,8 @@ void VozQt::fallar(const QString& porque) {
 }
 
 void VozQt::Preparar() {
+    // The thread too waits for the first time speech is wanted.
+    if (!hilo_.isRunning()) hilo_.start();
     enHilo([](Locutor& l) { l.Preparar(); });
 }
 
