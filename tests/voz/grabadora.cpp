@@ -1,7 +1,8 @@
 // A text-to-speech engine for the tests, chosen by the name "grabadora": it speaks nothing and
 // notes every text it is asked to say, with the name of the thread that asked, in the file
 // GRABADORA_ARCHIVO ("thread\ttext\0" per say). GRABADORA_MODO, read when the engine is built,
-// makes it misbehave: "atascada" stays Speaking for ever, "sin-espanol" has no Spanish voice.
+// makes it misbehave: "atascada" stays Speaking for ever, "sin-espanol" has no Spanish voice,
+// "sin-servicio" is in Error from the start, as the real one is with no daemon to talk to.
 // GRABADORA_LENTA=ms makes building it take that long, as the real one does.
 #include <QFile>
 #include <QLocale>
@@ -59,7 +60,9 @@ public:
     bool setVolume(double) override { return true; }
     QVoice voice() const override { return {}; }
     bool setVoice(const QVoice&) override { return false; }
-    QTextToSpeech::State state() const override { return estado_; }
+    QTextToSpeech::State state() const override {
+        return modo_ == "sin-servicio" ? QTextToSpeech::Error : estado_;
+    }
     QTextToSpeech::ErrorReason errorReason() const override { return QTextToSpeech::ErrorReason::NoError; }
     QString errorString() const override { return {}; }
 

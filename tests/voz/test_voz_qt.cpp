@@ -24,6 +24,8 @@ using Dicho = std::vector<std::string>;
 class VozGrabada : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The tests clear and write the settings: never the player's own.
+        ASSERT_TRUE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) << "run these through ctest";
         ASSERT_TRUE(dir_.isValid());
         archivo_ = dir_.filePath("dicho");
         qputenv("GRABADORA_ARCHIVO", archivo_.toUtf8());
@@ -205,6 +207,7 @@ const Fallo kFallos[] = {
     {"no plugin of that name", "ninguno", "", kSinMotorDeVoz},
     {"an engine stuck speaking", "grabadora", "atascada", kVozAtascada},
     {"no Spanish voice", "grabadora", "sin-espanol", kSinVozEnEspanol},
+    {"no daemon to speak through", "grabadora", "sin-servicio", kSinServicioDeVoz},
 };
 INSTANTIATE_TEST_SUITE_P(Fallos, VozQueFalla, ::testing::ValuesIn(kFallos));
 
