@@ -72,7 +72,8 @@ public:
 
     void Apagar() {
         perro_.stop();
-        tts_.reset();
+        // Later, since this may run inside one of the engine's own signals.
+        if (tts_) tts_.release()->deleteLater();
         diciendo_ = false;
         cola_.clear();
     }
