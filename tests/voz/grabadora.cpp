@@ -36,11 +36,21 @@ public:
         if (f.open(QIODevice::Append)) {
             f.write(QThread::currentThread()->objectName().toUtf8() + '\t' + texto.toUtf8() + '\0');
         }
-        cambiar(QTextToSpeech::Speaking);
-        if (modo_ != "atascada") QTimer::singleShot(5, this, [this] { cambiar(QTextToSpeech::Ready); });
+        if (modo_ == "atascada") return cambiar(QTextToSpeech::Speaking);
+        // Begins a moment later, as speech-dispatcher does; cut off before that, it tells nothing.
+        const int esta = ++vez_;
+        QTimer::singleShot(5, this, [this, esta] {
+            if (esta != vez_) return;
+            cambiar(QTextToSpeech::Speaking);
+            QTimer::singleShot(5, this, [this, esta] {
+                if (esta == vez_) cambiar(QTextToSpeech::Ready);
+            });
+        });
     }
     void stop(QTextToSpeech::BoundaryHint) override {
-        if (modo_ != "atascada") cambiar(QTextToSpeech::Ready);
+        if (modo_ == "atascada") return;
+        ++vez_;
+        cambiar(QTextToSpeech::Ready);
     }
     void pause(QTextToSpeech::BoundaryHint) override {}
     void resume() override {}
@@ -74,6 +84,7 @@ private:
     }
 
     QString modo_, archivo_;
+    int vez_ = 0;  // the say under way
     QLocale locale_;
     QTextToSpeech::State estado_ = QTextToSpeech::Ready;
 };

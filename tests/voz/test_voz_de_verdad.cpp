@@ -82,7 +82,7 @@ TEST_F(VozDeVerdad, OneSpanishSentenceGoesSpeakingThenReady) {
     QElapsedTimer reloj;
     reloj.start();
     tts.say(QString::fromUtf8(kFrase));
-    QTRY_VERIFY_WITH_TIMEOUT(!estados.empty() && estados.back() == QTextToSpeech::Ready, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !estados.empty() && estados.back() == QTextToSpeech::Ready; }, 10000));
     EXPECT_LT(reloj.elapsed(), 5000);
     EXPECT_EQ(estados.front(), QTextToSpeech::Speaking);
 }
@@ -93,10 +93,14 @@ TEST_F(VozDeVerdad, TheGamesVoiceSpeaksCutsOffAndFallsSilentWithoutAFault) {
     voz.alFallar = [&](const QString& porque) { fallo = porque; };
     voz.Preparar();
     voz.Decir(kFrase);
-    voz.Decir("Leer en voz alta");  // cuts off the sentence: it waits for the engine to stop
+    voz.Decir("Leer en voz alta");  // cuts it off, most often before it has begun
     voz.Anadir(kFrase);
-    QTRY_VERIFY_WITH_TIMEOUT(!voz.Hablando(), 20000);
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !voz.Hablando(); }, 20000));
+    QTest::qWait(100);  // a failure is told on this thread, after the voice has gone quiet
     EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_LT(reloj.elapsed(), 10000);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ protected:
     }
 
     // Waits, as a listening player would, until everything asked has been said.
-    void Escuchar() { QTRY_VERIFY_WITH_TIMEOUT(!b.enlace.voz().Hablando(), 5000); }
+    void Escuchar() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !b.enlace.voz().Hablando(); }, 5000));
+    }
 
     static std::string Voz(std::string_view t) { return "voz\t" + std::string(t); }
 
@@ -81,6 +83,22 @@ TEST_F(VozGrabada, NoWindowWaitsForTheEngineToBeBuilt) {
     const Dicho d = Grabado();
     ASSERT_FALSE(d.empty());
     EXPECT_EQ(d.back(), Voz("Es la luna, con cara de imbecil... Pero es la luna."));
+}
+
+TEST_F(VozGrabada, ATextCutOffBeforeItBeganLetsTheNextOneBeSaid) {
+    b.enlace.Empezar();
+    b.enlace.CambiarVoz(true, false);
+    Escuchar();
+    QElapsedTimer reloj;
+    reloj.start();
+    b.enlace.voz().Decir("Uno");
+    b.enlace.voz().Decir("Dos");
+    b.enlace.voz().Anadir("Tres");
+    Escuchar();
+    EXPECT_LT(reloj.elapsed(), 2000);  // far sooner than the watchdog
+    const Dicho d = Grabado();
+    ASSERT_GE(d.size(), 2u);
+    EXPECT_EQ(Dicho(d.end() - 2, d.end()), (Dicho{Voz("Dos"), Voz("Tres")}));
 }
 
 TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
@@ -189,7 +207,8 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     Opciones o;
     o.voz = true;
     b.enlace.Empezar(o);
-    QTRY_COMPARE_WITH_TIMEOUT(cajas.vistos.size(), size_t{1}, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistos.empty(); }, 5000)) << f.que;
+    ASSERT_EQ(cajas.vistos.size(), 1u);
     EXPECT_EQ(cajas.vistos[0].titulo, "Aviso") << f.que;
     EXPECT_EQ(cajas.vistos[0].texto, f.aviso) << f.que;
     EXPECT_EQ(cajas.vistos[0].icono, QMessageBox::Warning);

@@ -41,6 +41,10 @@ public:
     explicit Locutor(VozQt& voz) : voz_(voz) {
         perro_.setSingleShot(true);
         QObject::connect(&perro_, &QTimer::timeout, this, [this] { fallar(kVozAtascada); });
+        // A text cut off before it began leaves the engine Ready, and it tells nothing.
+        corte_.setSingleShot(true);
+        corte_.setInterval(300);
+        QObject::connect(&corte_, &QTimer::timeout, this, [this] { acabado(); });
     }
 
     void Preparar() {
@@ -54,11 +58,7 @@ public:
         tts_->setLocale(es);
         QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Error) return fallar(kSinServicioDeVoz);
-            if (s == QTextToSpeech::Ready && diciendo_) {
-                diciendo_ = false;
-                perro_.stop();
-                siguiente();
-            }
+            if (s == QTextToSpeech::Ready) acabado();
         });
         siguiente();
     }
@@ -72,6 +72,7 @@ public:
 
     void Apagar() {
         perro_.stop();
+        corte_.stop();
         // Later, since this may run inside one of the engine's own signals.
         if (tts_) tts_.release()->deleteLater();
         diciendo_ = false;
@@ -81,8 +82,19 @@ public:
 private:
     void cortarTodo() {
         cola_.clear();
-        // The next text waits for the engine to say it has stopped.
-        if (diciendo_ && tts_) tts_->stop();
+        // The next text waits for the engine to say it has stopped, or for a moment.
+        if (diciendo_ && tts_) {
+            tts_->stop();
+            corte_.start();
+        }
+    }
+
+    void acabado() {
+        if (!diciendo_) return;
+        diciendo_ = false;
+        perro_.stop();
+        corte_.stop();
+        siguiente();
     }
 
     void siguiente() {
@@ -111,7 +123,8 @@ private:
     VozQt& voz_;
     std::unique_ptr<QTextToSpeech> tts_;
     std::deque<QString> cola_;
-    QTimer perro_{this};
+    QTimer perro_{this};  // the watchdog
+    QTimer corte_{this};
     bool diciendo_ = false;
     bool roto_ = false;  // failed: nothing more is said until the next Preparar
     uint64_t ultimo_ = 0;
