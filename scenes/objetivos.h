@@ -21,6 +21,8 @@ struct Objetivo {
     bool salida = false;      // a hotspot whose "Ir a" leads to another scene
     Actor actor = Actor::Virgen;  // for an actor
     int entrada = -1;         // for an entry: its row in the list (entries have no rectangle)
+
+    bool operator==(const Objetivo&) const = default;
 };
 
 // In a fixed order: the scene's hotspots left to right by the centre of their clipped

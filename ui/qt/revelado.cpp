@@ -86,10 +86,12 @@ Revelado::Revelado(QWidget* ventana, QWidget* escena, QWidget* virgen, QWidget* 
 }
 
 void Revelado::Poner(std::vector<Objetivo> objetivos, int enfocado, bool todos) {
+    ajustar();
+    // Refreshed at every step of a walk: painted again only when it shows something new.
+    if (objetivos == objetivos_ && enfocado == enfocado_ && todos == todos_) return;
     objetivos_ = std::move(objetivos);
     enfocado_ = enfocado;
     todos_ = todos;
-    ajustar();
     update();
 }
 

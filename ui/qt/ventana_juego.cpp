@@ -122,7 +122,12 @@ void VentanaJuego::Refrescar(const Juego& j) {
     const QPoint donde(APixeles(j.Image3.left), APixeles(j.Image3.top));
     if (prota_->pos() != donde) prota_->move(donde);
 
-    objetivos_ = ObjetivosDelMomento(j);
+    // The targets change only with the scene, the actors and the list; not with each walk step.
+    auto clave = std::tuple(j.pantalla, j.Image1.picture, j.Virgen.visible, j.Fantasma.visible, j.objetos.entries);
+    if (clave != claveObjetivos_) {
+        objetivos_ = ObjetivosDelMomento(j);
+        claveObjetivos_ = std::move(clave);
+    }
     const Objetivo* enfocado = Enfocado(foco_, j.pantalla, objetivos_);
     enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_.data()) : -1;
     dialogo_ = j.Siguiente.visible;

@@ -1,6 +1,7 @@
 #pragma once
 // The game window `Juego` on screen: its controls mirror the game's window model.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QTimer>
@@ -53,6 +54,7 @@ private:
     Foco foco_;
     Revelado* revelado_;
     std::vector<Objetivo> objetivos_;  // of the last refresh
+    std::tuple<int16_t, Holder, bool, bool, std::vector<std::string>> claveObjetivos_{-1, {}, {}, {}, {}};
     int enfocado_ = -1;                // place of the focused one among them
     int entradaResaltada_ = -1;        // the list entry drawn as focused
     bool espacio_ = false;             // Space held down
