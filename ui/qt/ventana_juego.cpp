@@ -179,6 +179,9 @@ bool VentanaJuego::event(QEvent* e) {
         bloqueada_ = e->type() == QEvent::WindowBlocked;
         espacio_ = false;  // its release goes to the modal window
         mostrarRevelado();
+    } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
+        espacio_ = false;  // and to whatever window took the keyboard
+        mostrarRevelado();
     }
     return VentanaBase::event(e);
 }
