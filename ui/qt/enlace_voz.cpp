@@ -1,5 +1,7 @@
-// Reading aloud on the windows: Ctrl+L in every window, the remembered choice, --voz, and the
-// one "Aviso" when the voice cannot speak.
+// Reading aloud on the windows: Ctrl+L in every window, the remembered choice, --voz, the
+// buttons that take the keyboard's focus, and the one "Aviso" when the voice cannot speak.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyCombination>
 
 #include "ui/qt/enlace.h"
@@ -17,6 +19,11 @@ void Enlace::EmpezarVoz(const Opciones& opciones) {
     };
     teclas_->Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_L),
                        [this] { CambiarVoz(!lector_.Encendido(), true); });
+    // The game window's targets get their names said through `muestra`; the buttons of the other
+    // windows, on Tab, here.
+    QObject::connect(qApp, &QApplication::focusChanged, teclas_.get(), [this](QWidget*, QWidget* ahora) {
+        if (auto* boton = qobject_cast<QAbstractButton*>(ahora)) lector_.NombreEnfocado(boton->text().toStdString());
+    });
     if (opciones.voz || LeerPreferencias().voz) CambiarVoz(true, false);
 }
 
