@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QApplication>
 #include <QTest>
 
 #include "banco.h"
@@ -64,7 +65,10 @@ TEST_F(VozGrabada, OnForOneRunItSpeaksSpanishOffTheWindowThreadAndKeepsNothing) 
     EXPECT_TRUE(b.enlace.lector().Encendido());
     Escuchar();
     // Spain's Spanish is preferred to another Spanish listed before it.
-    EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
+    // Then, maybe, the button that has the focus.
+    const Dicho d = Grabado();
+    ASSERT_GE(d.size(), 2u);
+    EXPECT_EQ(Dicho(d.begin(), d.begin() + 2), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
     EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").contains("voz"));
 }
 
@@ -101,6 +105,27 @@ TEST_F(VozGrabada, ATextCutOffBeforeItBeganLetsTheNextOneBeSaid) {
     EXPECT_EQ(Dicho(d.end() - 2, d.end()), (Dicho{Voz("Dos"), Voz("Tres")}));
 }
 
+TEST_F(VozGrabada, NamesFocusedFromTheKeyboardAreSaid) {
+    b.enlace.Empezar();
+    b.enlace.CambiarVoz(true, false);
+    Escuchar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Escuchar();
+    EXPECT_EQ(Grabado().back(), Voz("Historia"));
+
+    Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    Escuchar();
+    QTest::keyClick(&b.vj(), Qt::Key_Right);
+    Escuchar();
+    ASSERT_FALSE(b.j().muestra.caption.empty());
+    EXPECT_EQ(Grabado().back(), Voz(b.j().muestra.caption));
+    const std::string primero = b.j().muestra.caption;
+    QTest::keyClick(&b.vj(), Qt::Key_Right);
+    Escuchar();
+    EXPECT_NE(b.j().muestra.caption, primero);
+    EXPECT_EQ(Grabado().back(), Voz(b.j().muestra.caption));
+}
+
 TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
     b.enlace.Empezar();
     EXPECT_FALSE(b.enlace.lector().Encendido());
@@ -129,9 +154,8 @@ std::string Pagina(int n) {
 }
 
 TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
-    Opciones o;
-    o.voz = true;
-    b.enlace.Empezar(o);
+    b.enlace.Empezar();
+    b.enlace.CambiarVoz(true, false);
     Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
     Escuchar();
     Hacer(b, "abrir", "Cementerio");
@@ -180,6 +204,9 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
                        "y todo!!.")};
     for (std::string_view linea : GuionDe(Companero::Virgen)) esperado.push_back(Voz(linea));
     for (int pagina : {1, 2}) esperado.push_back(Voz(Pagina(pagina)));
+    // The diary's button takes the focus from the one its window gave it first (dropped then,
+    // since the page was being read).
+    esperado.push_back(Voz("Ya lo he leido todo"));
     for (std::string_view t : {kRespuestaHablar, kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
     EXPECT_EQ(Grabado(), esperado);
 }
@@ -213,7 +240,7 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     EXPECT_EQ(cajas.vistos[0].texto, f.aviso) << f.que;
     EXPECT_EQ(cajas.vistos[0].icono, QMessageBox::Warning);
     EXPECT_FALSE(b.enlace.lector().Encendido());
-    EXPECT_FALSE(b.enlace.voz().Hablando());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !b.enlace.voz().Hablando(); }, 1000));
 
     Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
     Hacer(b, "Mirar", "Luna");

@@ -22,7 +22,9 @@ void Enlace::EmpezarVoz(const Opciones& opciones) {
     // The game window's targets get their names said through `muestra`; the buttons of the other
     // windows, on Tab, here.
     QObject::connect(qApp, &QApplication::focusChanged, teclas_.get(), [this](QWidget*, QWidget* ahora) {
-        if (auto* boton = qobject_cast<QAbstractButton*>(ahora)) lector_.NombreEnfocado(boton->text().toStdString());
+        // A window being hidden hands its focus on inside itself: not a button the player can reach.
+        auto* boton = qobject_cast<QAbstractButton*>(ahora);
+        if (boton && boton->isVisible()) lector_.NombreEnfocado(boton->text().toStdString());
     });
     if (opciones.voz || LeerPreferencias().voz) CambiarVoz(true, false);
 }
