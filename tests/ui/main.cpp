@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "ui/qt/aplicacion.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     // Listing the tests (as the build does to register them) needs no windows and no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     qInstallMessageHandler(sinRuidoDeRaise);
+    // The player's preferences are never read nor written by a test: a folder of their own.
+    QTemporaryDir preferencias;
+    qputenv("XDG_CONFIG_HOME", preferencias.path().toLocal8Bit());
     QApplication app(argc, argv);
     garrofo::qt::PrepararAplicacion(app);
     return RUN_ALL_TESTS();

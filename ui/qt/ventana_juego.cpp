@@ -110,7 +110,7 @@ void VentanaJuego::Refrescar(const Juego& j) {
     escena_->Mostrar(DibujoDe(j.Image1.picture));
     prota_->Mostrar(DibujoDe(j.Image3.picture));
     // Only the monk moves; every other control stays where the layout puts it.
-    const QPoint donde(APixeles(j.Image3.left), APixeles(j.Image3.top));
+    const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
     if (prota_->pos() != donde) prota_->move(donde);
 
     refrescarLista(j.objetos);
