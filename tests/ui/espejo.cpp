@@ -59,8 +59,8 @@ void compararJuego(Comparacion& c, const Controles& w, const Juego& j, const Ven
     c.Igual("scene picture", archivo(w.De<ControlImagen>("Image1")->Mostrando()), archivo(DibujoDe(j.Image1.picture)));
     c.Igual("monk picture", archivo(w.De<ControlImagen>("Image3")->Mostrando()), archivo(DibujoDe(j.Image3.picture)));
     const QPoint prota = w.De<QWidget>("Image3")->pos();
-    c.Igual("monk x", prota.x(), APixeles(j.Image3.left));
-    c.Igual("monk y", prota.y(), APixeles(j.Image3.top));
+    c.Igual("monk x", prota.x(), w.Origen().x() + APixeles(j.Image3.left));
+    c.Igual("monk y", prota.y(), w.Origen().y() + APixeles(j.Image3.top));
 
     const auto* lista = w.De<QListWidget>("objetos");
     c.Igual("list entries", lista->count(), j.objetos.Count());
