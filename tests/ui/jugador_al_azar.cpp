@@ -27,6 +27,7 @@
 #include "ui/qt/ventana_fin.h"
 #include "ui/qt/ventana_juego.h"
 #include "ui/qt/ventana_primero.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt::test {
 
@@ -69,6 +70,11 @@ void disparar(QTimer* t) {
     if (!t || !t->isActive()) return;
     QTimerEvent e(t->timerId());
     QCoreApplication::sendEvent(t, &e);
+}
+
+// A pixel of the 1x layout: the middle of where it lies at the present zoom.
+QPoint alZoom(QPoint pt) {
+    return QPoint(static_cast<int>((pt.x() + 0.5) * Zoom()), static_cast<int>((pt.y() + 0.5) * Zoom()));
 }
 
 std::string clase(const QWidget* w) {
@@ -153,7 +159,30 @@ void JugadorAlAzar::enviarUno() {
     const auto visibles = ventanasVisibles();
     if (visibles.empty()) return;
     QWidget* modal = QApplication::activeModalWidget();
-    raton(modal && azar(90) ? modal : visibles[entre(0, static_cast<int>(visibles.size()) - 1)]);
+    QWidget* ventana = modal && azar(90) ? modal : visibles[entre(0, static_cast<int>(visibles.size()) - 1)];
+    if (r < 55) return tecla(ventana);
+    raton(ventana);
+}
+
+// A key of every window: zoom in, out, back to 1x, full screen on or off.
+void JugadorAlAzar::tecla(QWidget* ventana) {
+    struct Tecla {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        const char* nombre;
+    };
+    static const Tecla kTeclas[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift++"},
+        {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+        {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+        {Qt::Key_F11, Qt::NoModifier, "F11"},
+        {Qt::Key_Return, Qt::AltModifier, "Alt+Return"},
+    };
+    const Tecla& t = kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
+    nota(std::to_string(eventos_) + " key " + t.nombre + " in " + clase(ventana));
+    QTest::keyClick(ventana->windowHandle(), t.tecla, t.mods);
+    zooms.insert(Zoom());
 }
 
 void JugadorAlAzar::raton(QWidget* ventana) {
@@ -253,7 +282,7 @@ QPoint JugadorAlAzar::puntoEnElJuego() {
             auto* escena = v.controles().De<QWidget>("Image1");
             const int x1 = static_cast<int>(h.x1 / 15) + 1, y1 = static_cast<int>(h.y1 / 15) + 1;
             const QPoint pt(entre(x1, std::max(x1, static_cast<int>(h.x2 / 15))), entre(y1, std::max(y1, static_cast<int>(h.y2 / 15))));
-            return escena->mapTo(&v, pt);
+            return escena->mapTo(&v, alZoom(pt));
         }
     }
     if (r < 8) {
@@ -309,7 +338,7 @@ std::optional<QPoint> JugadorAlAzar::puntoDeNombre(const std::string& nombre) {
     for (const Hotspot& h : Hotspots()) {
         if (h.escena == j.pantalla && h.EnClic() && Mayusculas(h.nombre) == nombre) {
             const QPoint centro(static_cast<int>((h.x1 + h.x2) / 30), static_cast<int>((h.y1 + h.y2) / 30));
-            return v.controles().De<QWidget>("Image1")->mapTo(&v, centro);
+            return v.controles().De<QWidget>("Image1")->mapTo(&v, alZoom(centro));
         }
     }
     for (const char* actor : {"Virgen", "Fantasma"}) {

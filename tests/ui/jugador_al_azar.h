@@ -35,6 +35,7 @@ public:
     int programas = 0;
     std::map<std::string, int> modales;  // times each modal window or box came up, by its title
     std::set<int16_t> escenas;
+    std::set<double> zooms;  // the factors the keys led to
 
 private:
     using Destino = std::function<std::optional<QPoint>()>;  // a point of the game window, if any
@@ -48,6 +49,7 @@ private:
     void nota(std::string s);
 
     void raton(QWidget* ventana);
+    void tecla(QWidget* ventana);
     QPoint punto(QWidget* ventana);
     QPoint puntoEnElJuego();
     void planearFrase();

@@ -1,4 +1,4 @@
-// Random play on the real windows: seeded mouse input to whatever is on show, with the game's
+// Random play on the real windows: seeded mouse input and keys to whatever is on show, with the game's
 // invariants and the windows' agreement with the models checked after every event.
 // GARROFO_SEMILLA=n plays only seed n, to look into a failure. The walk timers run on real time
 // as well, so a seed replays the same input, not always with the same timing.
@@ -33,14 +33,16 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     int programas = 0;
     std::map<std::string, int> modales;
     std::set<int16_t> escenas;
+    std::set<double> zooms;
     for (uint32_t semilla : semillas) {
         JugadorAlAzar jugador(semilla, kEventos / kSemillas);
         ASSERT_EQ(jugador.Jugar(), "");
         programas += jugador.programas;
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
         escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
+        zooms.insert(jugador.zooms.begin(), jugador.zooms.end());
     }
-    std::cout << "programs " << programas << ", scenes " << escenas.size();
+    std::cout << "programs " << programas << ", scenes " << escenas.size() << ", zooms " << zooms.size();
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
     std::cout << "\n";
 
@@ -48,6 +50,8 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     // every kind of modal window.
     EXPECT_GT(programas, static_cast<int>(semillas.size()));
     EXPECT_GE(escenas.size(), 6u);
+    // And its keys changed the zoom: steps and the full screen factor.
+    EXPECT_GE(zooms.size(), 3u);
     for (const char* m : {"diary", "safe", "end", "message box"}) EXPECT_GT(modales[m], 0) << m;
 }
 
