@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "ui/qt/control_imagen.h"
+#include "ui/qt/dibujos.h"
 #include "ui/qt/dibujos_de_antemano.h"
 #include "ui/qt/disposicion.h"
 #include "ui/qt/enlace.h"
@@ -65,6 +67,20 @@ void Aumento::PonerZoom(double zoom) {
     for (Ventana v : kVentanas) enlace_.ventana(v).Reubicar();
     enlace_.PrepararDibujos();
     enlace_.Refrescar();
+    // While the side thread draws the largest picture on show (the scene first), this thread
+    // draws the others on show, so that the first painting at the new size waits for one drawing.
+    std::vector<std::pair<const Dibujo*, QSize>> figuras;
+    for (Ventana v : kVentanas) {
+        const QWidget& w = enlace_.ventana(v);
+        if (!w.isVisible()) continue;
+        for (const ControlImagen* im : w.findChildren<ControlImagen*>())
+            if (im->isVisibleTo(&w) && im->Mostrando()) figuras.emplace_back(im->Mostrando(), im->contentsRect().size());
+    }
+    std::sort(figuras.begin(), figuras.end(), [](const auto& a, const auto& b) {
+        return a.second.width() * a.second.height() < b.second.width() * b.second.height();
+    });
+    if (!figuras.empty()) figuras.pop_back();
+    for (const auto& [d, tamano] : figuras) Dibujar(*d, tamano);
     emit AvisoDeZoom::Global().cambiado();
 }
 

@@ -12,6 +12,8 @@
 namespace garrofo::qt {
 
 class ControlImagen : public QFrame {
+    Q_OBJECT
+
 public:
     // `sinDibujo` and `marco` (a sunken border's width, 0 for none) in pixels of the 1x layout.
     ControlImagen(QWidget* padre, QSize sinDibujo, int marco = 0);

@@ -68,8 +68,6 @@ QSize TamanoConZoom(const Dibujo& d) { return {Escalar(d.ancho), Escalar(d.alto)
 
 namespace {
 
-double escalaDePantalla() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
-
 struct Hecho {
     std::shared_future<QImage> imagen;
     const Dibujo* dibujo;
@@ -82,9 +80,12 @@ std::map<std::tuple<std::string, bool, int, int, double>, Hecho> hechos;
 
 }  // namespace
 
+double EscalaDePantalla() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+QImage Dibujar(const Dibujo& d, QSize tamano) { return DibujarPara(d, tamano, EscalaDePantalla(), Zoom()); }
+
 // Whoever asks first draws; anyone else asking meanwhile waits for that drawing.
-QImage Dibujar(const Dibujo& d, QSize tamano) {
-    const double escala = escalaDePantalla();
+QImage DibujarPara(const Dibujo& d, QSize tamano, double escala, double zoom) {
     const auto clave = std::make_tuple(std::string(d.archivo), d.espejo, tamano.width(), tamano.height(), escala);
     std::unique_lock lock(cerrojo);
     if (auto it = hechos.find(clave); it != hechos.end()) {
@@ -96,7 +97,7 @@ QImage Dibujar(const Dibujo& d, QSize tamano) {
     const long long bytes = 4LL * static_cast<long long>(tamano.width() * escala + 0.5) *
                             static_cast<long long>(tamano.height() * escala + 0.5);
     const std::shared_future<QImage> hecho = dibujo.get_future().share();
-    hechos.emplace(clave, Hecho{hecho, &d, Zoom(), bytes});
+    hechos.emplace(clave, Hecho{hecho, &d, zoom, bytes});
     lock.unlock();
     dibujo.set_value(DibujarDesde(d, ":/arte", tamano, escala));
     return hecho.get();

@@ -26,6 +26,13 @@ QSize TamanoConZoom(const Dibujo& d);
 QImage Dibujar(const Dibujo& d, QSize tamano);
 inline QImage Dibujar(const Dibujo& d) { return Dibujar(d, TamanoConZoom(d)); }
 
+// The same for a thread that is not the GUI's: the screen's scale and the zoom it was asked for
+// at, read on the GUI thread.
+QImage DibujarPara(const Dibujo& d, QSize tamano, double escala, double zoom);
+
+// The screen's device pixel ratio. GUI thread only.
+double EscalaDePantalla();
+
 // Lets go of every picture drawn for another zoom than the present one, and of every scene
 // but `escenas`: what the game may show next, so memory stays bounded at any zoom.
 void Podar(const std::set<const Dibujo*>& escenas);

@@ -5,6 +5,7 @@
 
 #include "story/filas.h"
 #include "ui/qt/dibujos.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 
@@ -32,6 +33,9 @@ DibujosDeAntemano::~DibujosDeAntemano() {
 
 namespace {
 
+// Pictures of the scenes next door kept ready: at 3x, two of them.
+constexpr long long kBytesDeVecinas = 16LL << 20;
+
 // What the game window shows in any scene.
 std::vector<const Dibujo*> figurasDelJuego() {
     std::vector<const Dibujo*> v;
@@ -52,8 +56,13 @@ void DibujosDeAntemano::PrepararEscena(int16_t escena) {
         escenas.insert(d);
     }
     for (const Dibujo* d : figurasDelJuego()) v.push_back(d);
+    // As many neighbours as fit the budget: all of them at 2x, fewer at 3x.
+    long long bytes = 0;
     for (int16_t n : EscenasVecinas(escena))
         if (const Dibujo* d = DibujoDe(HolderDeEscena(n))) {
+            const QSize t = TamanoConZoom(*d) * EscalaDePantalla();
+            bytes += 4LL * t.width() * t.height();
+            if (bytes > kBytesDeVecinas) break;
             v.push_back(d);
             escenas.insert(d);
         }
@@ -78,7 +87,7 @@ void DibujosDeAntemano::pedir(std::vector<const Dibujo*> dibujos) {
         std::lock_guard lock(cerrojo_);
         cola_.clear();
         // The sizes of the zoom in force when asked; a drawing for an older zoom is never kept.
-        for (const Dibujo* d : dibujos) cola_.push_back({d, TamanoConZoom(*d)});
+        for (const Dibujo* d : dibujos) cola_.push_back({d, TamanoConZoom(*d), EscalaDePantalla(), Zoom()});
     }
     hay_.notify_one();
 }
@@ -98,7 +107,7 @@ void DibujosDeAntemano::trabajar() {
         dibujando_ = true;
         lock.unlock();
         // Asked before a change of zoom: no longer wanted.
-        if (p.tamano == TamanoConZoom(*p.dibujo)) Dibujar(*p.dibujo, p.tamano);
+        if (p.zoom == Zoom()) DibujarPara(*p.dibujo, p.tamano, p.escala, p.zoom);
         lock.lock();
         dibujando_ = false;
         if (cola_.empty()) hecho_.notify_all();

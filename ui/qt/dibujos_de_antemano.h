@@ -35,6 +35,7 @@ private:
     struct Pedido {
         const Dibujo* dibujo;
         QSize tamano;
+        double escala, zoom;
     };
     void pedir(std::vector<const Dibujo*> dibujos);
     void trabajar();
