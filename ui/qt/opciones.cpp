@@ -18,11 +18,28 @@ namespace {
     std::exit(2);
 }
 
+QString conGuiones(const QString& nombre) { return (nombre.size() == 1 ? "-" : "--") + nombre; }
+
+const QString kDescripcion = "Garrofo 3: un monje, una mansión abandonada y una Virgen que llora aceite.";
+
+// QCommandLineParser writes its own headings and errors in English: the help and the messages
+// are composed here, in Spanish.
+QString ayudaDe(const QList<QCommandLineOption>& opciones) {
+    QString texto = QString("Uso: %1 [opciones]\n%2\n\nOpciones:\n")
+                        .arg(QCoreApplication::applicationName(), kDescripcion);
+    for (const QCommandLineOption& o : opciones) {
+        QStringList nombres;
+        for (const QString& n : o.names()) nombres << conGuiones(n);
+        QString izquierda = nombres.join(", ");
+        if (!o.valueName().isEmpty()) izquierda += " " + o.valueName();
+        texto += QString("  %1  %2\n").arg(izquierda, -24).arg(o.description());
+    }
+    return texto;
+}
+
 }  // namespace
 
 Opciones LeerOpciones(const QStringList& argumentos) {
-    QCommandLineParser lector;
-    lector.setApplicationDescription("Garrofo 3: un monje, una mansión abandonada y una Virgen que llora aceite.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda y termina.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión y termina.");
     const QCommandLineOption zoom("zoom", "Dibuja el juego F veces más grande (de 1 a 4) en esta partida, sin recordarlo.",
@@ -31,12 +48,18 @@ Opciones LeerOpciones(const QStringList& argumentos) {
     const QCommandLineOption voz("voz", "Lee en voz alta los textos del juego en esta partida.");
     const QCommandLineOption deUsuario("partida-de-usuario",
                                        "Guarda y carga la partida en la carpeta de datos del usuario "
-                                       "($XDG_DATA_HOME/garrofo3) en vez de la carpeta actual.");
-    lector.addOptions({ayuda, version, zoom, completa, voz, deUsuario});
+                                       "($XDG_DATA_HOME/garrofo3) y no en la carpeta actual.");
+    const QList<QCommandLineOption> todas{ayuda, version, zoom, completa, voz, deUsuario};
+    QCommandLineParser lector;
+    lector.addOptions(todas);
 
-    if (!lector.parse(argumentos)) fallar(lector.errorText());
+    if (!lector.parse(argumentos)) {
+        if (!lector.unknownOptionNames().isEmpty())
+            fallar(QString("no existe la opción «%1».").arg(conGuiones(lector.unknownOptionNames().first())));
+        fallar(QString("a «--zoom» le falta el número, como en «--zoom 2»."));
+    }
     if (lector.isSet(ayuda)) {
-        std::fputs(qPrintable(lector.helpText()), stdout);
+        std::fputs(qPrintable(ayudaDe(todas)), stdout);
         std::exit(0);
     }
     if (lector.isSet(version)) {
