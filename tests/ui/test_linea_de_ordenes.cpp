@@ -43,8 +43,8 @@ TEST(LineaDeOrdenes, EachBadZoomStopsWithStatus2AndSaysWhy) {
         {{"--zoom", "1,5"}, "--zoom espera un número, como 1.5, y no «1,5»."},
         {{"--zoom", "nan"}, "--zoom espera un número, como 1.5, y no «nan»."},
         {{"--zoom", "inf"}, "--zoom espera un número, como 1.5, y no «inf»."},
-        {{"--zoom"}, "--zoom"},  // no value at all: the parser names the option
-        {{"--zum", "2"}, "zum"},
+        {{"--zoom"}, "a «--zoom» le falta el número, como en «--zoom 2»."},
+        {{"--zum", "2"}, "no existe la opción «--zum»."},
         {{"partida"}, "argumento de más: «partida»."},
     };
     QTemporaryDir dir;
@@ -66,7 +66,7 @@ TEST(LineaDeOrdenes, HelpListsEveryOptionAndVersionNamesTheGame) {
     ASSERT_TRUE(dir.isValid());
     const Salida ayuda = ejecutar({"--help"}, dir.path());
     EXPECT_EQ(ayuda.estado, 0);
-    for (const char* opcion : {"--zoom <F>", "--pantalla-completa", "--voz", "--partida-de-usuario", "--help", "--version"})
+    for (const char* opcion : {"--zoom F", "--pantalla-completa", "--voz", "--partida-de-usuario", "--help", "--version"})
         EXPECT_TRUE(ayuda.salida.contains(opcion)) << opcion << "\n" << ayuda.salida.toStdString();
     const Salida version = ejecutar({"--version"}, dir.path());
     EXPECT_EQ(version.estado, 0);
