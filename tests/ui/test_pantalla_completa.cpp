@@ -76,7 +76,7 @@ TEST_F(PantallaCompleta, TheLayoutFillsTheScreenCentredOnBlackAndPressesStillMea
     EXPECT_EQ(b.Control("Image3")->pos(), QPoint(APixeles(b.j().Image3.left), APixeles(b.j().Image3.top)));
 }
 
-TEST_F(PantallaCompleta, TheSafeAndTheDiaryWorkOverIt) {
+TEST_F(PantallaCompleta, TheSafeTheDiaryAndTheEndWorkOverIt) {
     Banco b;
     b.Jugar();
     pulsar(b.vj(), Qt::Key_F11);
@@ -92,6 +92,33 @@ TEST_F(PantallaCompleta, TheSafeAndTheDiaryWorkOverIt) {
     const auto& o = b.j().objetos.entries;
     EXPECT_NE(std::find(o.begin(), o.end(), "Llave Principal"), o.end());
     EXPECT_TRUE(b.vj().isFullScreen());
+
+    b.j().objetos.AddItem("Diario");
+    b.Refrescar();
+    AlAbrirse diario(b.enlace.diario(), [&] {
+        EXPECT_EQ(b.enlace.diario().size(), QSize(Escalar(291), Escalar(405)));
+        const int antes = b.p().diario.pagina;
+        Clic(b.enlace.diario().controles().De<QWidget>("Command2"));
+        EXPECT_EQ(b.p().diario.pagina, antes + 1);
+        Clic(b.enlace.diario().controles().De<QWidget>("Command1"));
+    });
+    Clic(b.Control("Mirar"));
+    ClicEnLista(b, "Diario");
+    EXPECT_TRUE(diario.Hecho());
+
+    IrAPantalla(b.j(), 2, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Mostrar);
+    b.j().objetos.AddItem("Brebaje Lunar");
+    b.Refrescar();
+    AlAbrirse fin(b.enlace.fin(), [&] {
+        EXPECT_TRUE(b.vj().isFullScreen());
+        EXPECT_EQ(b.enlace.fin().size(), QSize(Escalar(433), Escalar(172)));
+        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
+    });
+    Clic(b.Control("usar"));
+    ClicEnLista(b, "Brebaje Lunar");
+    Clic(b.Control("Virgen"));
+    EXPECT_TRUE(fin.Hecho());
+    EXPECT_EQ(b.salidas, 1);
 }
 
 }  // namespace

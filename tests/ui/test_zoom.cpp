@@ -1,8 +1,12 @@
 // The game at any zoom: every control at its 1x place times the factor, fonts and pictures
 // redrawn at the new size, and the pointer divided back, so the game sees what it sees at 1x.
 #include <QFontInfo>
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -166,6 +170,25 @@ TEST(Zoom, APressPicksWhatItPicksAt1x) {
     }
 }
 
+TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
+    Banco b;
+    b.enlace.Empezar();
+    const int a1x = QFontInfo(qApp->font()).pixelSize();
+    b.enlace.aumento().PonerZoom(2.0);
+    int vista = 0;
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible()) return;
+        if (auto* texto = m->findChild<QLabel*>("qt_msgbox_label")) vista = QFontInfo(texto->font()).pixelSize();
+        Clic(m->button(QMessageBox::Ok));
+    });
+    vigia.start();
+    Clic(b.enlace.primero().controles().De<QWidget>("Command2"));  // "Historia"
+    EXPECT_EQ(vista, 2 * a1x);
+}
+
 TEST(Zoom, TheSceneIsDrawnAgainNotBlownUp) {
     Banco b;
     b.Jugar();
@@ -204,6 +227,14 @@ TEST(Zoom, PicturesOfAnOldZoomAreLetGo) {
 class Teclas : public EnDirectorioVacio {
 protected:
     static void pulsar(QWidget& w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w.windowHandle(), k, m); }
+    // The largest step at which the game window fits the screen.
+    static double mayorPaso() {
+        const QSize zona = QGuiApplication::primaryScreen()->availableGeometry().size();
+        double mayor = 1.0;
+        for (double paso : kPasosDeZoom)
+            if (703 * paso <= zona.width() && 519 * paso <= zona.height()) mayor = paso;
+        return mayor;
+    }
     static bool haySettings() { return QFile::exists(QSettings("Pelufrax Juegos", "Garrofo 3").fileName()); }
 };
 
@@ -211,9 +242,7 @@ TEST_F(Teclas, ZoomStepsUpToWhatTheScreenHoldsAndDown) {
     Banco b;
     b.Jugar();
     const QSize zona = b.vj().screen()->availableGeometry().size();
-    double mayor = 1.0;  // the largest step at which the game window fits
-    for (double paso : kPasosDeZoom)
-        if (703 * paso <= zona.width() && 519 * paso <= zona.height()) mayor = paso;
+    const double mayor = mayorPaso();
     ASSERT_GT(mayor, 1.0) << "a screen this small holds no step";
 
     for (int i = 0; i < 6; ++i) pulsar(b.vj(), Qt::Key_Equal, Qt::ControlModifier);
@@ -233,6 +262,16 @@ TEST_F(Teclas, ZoomStepsUpToWhatTheScreenHoldsAndDown) {
     pulsar(b.enlace.primero(), Qt::Key_Minus, Qt::ControlModifier);
     pulsar(b.enlace.primero(), Qt::Key_Minus, Qt::ControlModifier);  // no step below 1
     EXPECT_EQ(Zoom(), 1.0);
+}
+
+TEST_F(Teclas, AZoomRememberedFromALargerScreenComesBackAsLargeAsThisOneAllows) {
+    GuardarZoom(4.0);
+    Banco b;
+    b.enlace.Empezar();
+    const QSize zona = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const bool cabe = 703 * 4 <= zona.width() && 519 * 4 <= zona.height();  // a 4K screen holds it
+    EXPECT_EQ(Zoom(), cabe ? 4.0 : mayorPaso());
+    EXPECT_EQ(LeerPreferencias().zoom, 4.0);  // still remembered for the larger screen
 }
 
 TEST_F(Teclas, TheChosenZoomAndFullScreenAreRememberedAndNothingElse) {

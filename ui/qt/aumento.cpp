@@ -45,6 +45,14 @@ double Aumento::QueCabe(QSize cliente, QSize pantalla) {
 void Aumento::Empezar(const Opciones& o) {
     const Preferencias p = LeerPreferencias();
     zoomEnVentana_ = o.zoom.value_or(p.zoom);
+    // A remembered zoom too large for this screen comes back as the largest step that fits; the
+    // command line's is taken as asked.
+    if (!o.zoom && !cabe(zoomEnVentana_)) {
+        double cabida = 1.0;
+        for (double paso : kPasosDeZoom)
+            if (paso < zoomEnVentana_ && cabe(paso)) cabida = paso;
+        zoomEnVentana_ = cabida;
+    }
     TeclasDelPrograma& t = enlace_.teclas();
     t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Plus), [this] { Acercar(); });
     t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal), [this] { Acercar(); });
