@@ -8,6 +8,7 @@
 
 #include "ui/qt/boton.h"
 #include "ui/qt/control_imagen.h"
+#include "ui/qt/etiqueta_contorno.h"
 #include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
@@ -30,7 +31,9 @@ QWidget* crear(QWidget* ventana, const Control& c) {
             return new ControlImagen(ventana, sinDibujo, c.borde == Borde::Simple ? kMarcoDeImagen : 0);
         }
         case Tipo::Etiqueta: {
-            auto* l = new QLabel(texto(c.texto), ventana);
+            // Text over a picture gets an outline of its own, so that it reads over any of them.
+            QLabel* l = c.borde == Borde::Contorno ? new EtiquetaConContorno(texto(c.texto), ventana)
+                                                   : new QLabel(texto(c.texto), ventana);
             // Labels keep their size: a caption wraps at blanks and what does not fit is cut off.
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/qt/aumento.h"
+#include "ui/qt/caja_de_teclas.h"
 #include "ui/qt/dibujos_de_antemano.h"
 #include "ui/qt/teclas.h"
 #include "ui/qt/ventana_caja.h"
@@ -24,6 +25,10 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
     teclas_ = std::make_unique<TeclasDelPrograma>(nullptr);
+    teclas_->Registrar(Qt::Key_F1, [] {
+        QWidget* dueno = QApplication::activeModalWidget();
+        MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
+    });
     aumento_ = std::make_unique<Aumento>(*this);
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
@@ -40,6 +45,7 @@ Enlace::~Enlace() {
 }
 
 void Enlace::Empezar(const Opciones& opciones) {
+    programa_.partidaDeUsuario = opciones.partidaDeUsuario;
     aumento_->Empezar(opciones);
     tk_.Mostrar(Ventana::Primero);
 }
