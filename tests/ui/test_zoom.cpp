@@ -224,7 +224,7 @@ TEST(Zoom, PicturesOfAnOldZoomAreLetGo) {
 }
 
 // Keys in any window, and the preferences they leave behind.
-class Teclas : public EnDirectorioVacio {
+class TeclasDeZoom : public EnDirectorioVacio {
 protected:
     static void pulsar(QWidget& w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w.windowHandle(), k, m); }
     // The largest step at which the game window fits the screen.
@@ -238,7 +238,7 @@ protected:
     static bool haySettings() { return QFile::exists(QSettings("Pelufrax Juegos", "Garrofo 3").fileName()); }
 };
 
-TEST_F(Teclas, ZoomStepsUpToWhatTheScreenHoldsAndDown) {
+TEST_F(TeclasDeZoom, ZoomStepsUpToWhatTheScreenHoldsAndDown) {
     Banco b;
     b.Jugar();
     const QSize zona = b.vj().screen()->availableGeometry().size();
@@ -264,7 +264,7 @@ TEST_F(Teclas, ZoomStepsUpToWhatTheScreenHoldsAndDown) {
     EXPECT_EQ(Zoom(), 1.0);
 }
 
-TEST_F(Teclas, AZoomRememberedFromALargerScreenComesBackAsLargeAsThisOneAllows) {
+TEST_F(TeclasDeZoom, AZoomRememberedFromALargerScreenComesBackAsLargeAsThisOneAllows) {
     GuardarZoom(4.0);
     Banco b;
     b.enlace.Empezar();
@@ -274,7 +274,7 @@ TEST_F(Teclas, AZoomRememberedFromALargerScreenComesBackAsLargeAsThisOneAllows) 
     EXPECT_EQ(LeerPreferencias().zoom, 4.0);  // still remembered for the larger screen
 }
 
-TEST_F(Teclas, TheChosenZoomAndFullScreenAreRememberedAndNothingElse) {
+TEST_F(TeclasDeZoom, TheChosenZoomAndFullScreenAreRememberedAndNothingElse) {
     {
         Banco b;
         b.Jugar();
