@@ -96,6 +96,16 @@ std::string NombreEncima(int16_t pantalla, float x, float y) {
     return nombre;
 }
 
+Pulsado NombreAlPulsar(int16_t pantalla, float x, float y) {
+    Pulsado r;
+    for (const Hotspot& h : kHotspots) {
+        if (h.escena != pantalla || !h.EnClic() || !h.Contiene(x, y)) continue;
+        r.nombre = h.nombre;
+        r.acabaVerbo = r.acabaVerbo || h.acabaVerbo;
+    }
+    return r;
+}
+
 void MoverSobreEscena(Juego& j, float x, float y) { j.muestra.caption = NombreEncima(j.pantalla, x, y); }
 
 void PulsarEscena(Programa& p, float x, float y) {
@@ -103,14 +113,11 @@ void PulsarEscena(Programa& p, float x, float y) {
     BorrarAmbasRespuestas(j);
     EmpezarCamino(j, redondear(x));
     if (!PickEsperado(j)) return;
-    std::string nombre;
-    for (const Hotspot& h : kHotspots) {
-        if (h.escena != j.pantalla || !h.EnClic() || !h.Contiene(x, y)) continue;
-        nombre = h.nombre;
-        if (h.acabaVerbo) AcabarAccion(j);
-    }
-    if (nombre.empty()) return;
-    ElegirObjeto(p, nombre);
+    // A verb-ending rectangle ends the verb even where a later one gives the name.
+    const Pulsado pulsado = NombreAlPulsar(j.pantalla, x, y);
+    if (pulsado.acabaVerbo) AcabarAccion(j);
+    if (pulsado.nombre.empty()) return;
+    ElegirObjeto(p, pulsado.nombre);
 }
 
 }  // namespace garrofo

@@ -30,4 +30,11 @@ std::span<const Hotspot> Hotspots();
 // The name the pointer shows at (x, y) of scene `pantalla`; "" where there is none.
 std::string NombreEncima(int16_t pantalla, float x, float y);
 
+// What a press at (x, y) of scene `pantalla` picks, and whether a verb-ending rectangle holds the point.
+struct Pulsado {
+    std::string nombre;  // "" where there is none
+    bool acabaVerbo = false;
+};
+Pulsado NombreAlPulsar(int16_t pantalla, float x, float y);
+
 }  // namespace garrofo

@@ -25,14 +25,6 @@ QPoint enVentana(QWidget* control, QPoint punto) {
     return control->mapTo(control->window(), punto);
 }
 
-// The name a press at (x, y) twips of the scene picks: the last press rectangle containing it.
-std::string nombreAlPulsar(int16_t escena, float x, float y) {
-    std::string nombre;
-    for (const Hotspot& h : Hotspots())
-        if (h.escena == escena && h.EnClic() && h.Contiene(x, y)) nombre = h.nombre;
-    return nombre;
-}
-
 }  // namespace
 
 void Banco::Jugar() {
@@ -85,7 +77,7 @@ QPoint PuntoLibre(Banco& b, std::string_view nombre) {
         });
     }
     for (QPoint pt : candidatos) {
-        if (nombreAlPulsar(escena, pt.x() * 15.0f, pt.y() * 15.0f) != nombre) continue;
+        if (NombreAlPulsar(escena, pt.x() * 15.0f, pt.y() * 15.0f).nombre != nombre) continue;
         if (ControlEn(&b.vj(), imagen->mapTo(&b.vj(), pt)) == imagen) return pt;
     }
     ADD_FAILURE() << "no free point on " << nombre << " in scene " << escena;

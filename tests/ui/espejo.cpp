@@ -92,7 +92,9 @@ void compararVentanas(Comparacion& c, Enlace& e) {
         QWidget& w = e.ventana(v);
         if (!w.isVisible()) continue;
         ++laterales;
-        c.Exigir(QApplication::activeModalWidget() == &w, w.windowTitle().toStdString() + " on show but not modal");
+        // The keys box (F1) may stand over it, owned by it.
+        const QWidget* modal = QApplication::activeModalWidget();
+        c.Exigir(modal == &w || (modal && modal->parentWidget() == &w), w.windowTitle().toStdString() + " on show but not modal");
     }
     c.Exigir(laterales <= 1, "two side windows on show");
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -58,6 +59,23 @@ std::vector<QWidget*> ventanasVisibles() {
     return v;
 }
 
+// Every key of the game, in whatever window has the keyboard.
+struct TeclaDelJuego {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers mods = {};
+};
+const TeclaDelJuego kTeclas[] = {
+    {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5},
+    {Qt::Key_I}, {Qt::Key_M}, {Qt::Key_H}, {Qt::Key_C}, {Qt::Key_U},
+    {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Left},
+    {Qt::Key_Return}, {Qt::Key_Enter}, {Qt::Key_Return}, {Qt::Key_Tab}, {Qt::Key_Escape}, {Qt::Key_F1},
+    {Qt::Key_Plus, Qt::ControlModifier}, {Qt::Key_Equal, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier},
+    {Qt::Key_0, Qt::ControlModifier}, {Qt::Key_F11}, {Qt::Key_Return, Qt::AltModifier},
+    {Qt::Key_L, Qt::ControlModifier},
+};
+
+std::string nombreDeTecla(const TeclaDelJuego& t) { return QKeySequence(t.mods | t.tecla).toString().toStdString(); }
+
 // A window that a modal one blocks takes no input: not even its close box.
 bool bloqueada(const QWidget* ventana) {
     const QWidget* modal = QApplication::activeModalWidget();
@@ -87,6 +105,12 @@ JugadorAlAzar::JugadorAlAzar(uint32_t semilla, int eventos) : semilla_(semilla),
 
 JugadorAlAzar::~JugadorAlAzar() = default;
 
+std::set<std::string> JugadorAlAzar::TodasLasTeclas() {
+    std::set<std::string> v;
+    for (const TeclaDelJuego& t : kTeclas) v.insert(nombreDeTecla(t));
+    return v;
+}
+
 std::string JugadorAlAzar::Jugar() {
     nuevoPrograma();
     while (fallo_.empty() && eventos_ < limite_) {
@@ -106,6 +130,7 @@ void JugadorAlAzar::nuevoPrograma() {
             if (t->isActive()) fallar(t->objectName().toStdString() + " still running after the end");
     }
     plan_.clear();
+    espacio_ = false;
     modalVisto_ = nullptr;
     enlace_.reset();
     salidas_ = 0;
@@ -150,6 +175,7 @@ void JugadorAlAzar::enviarUno() {
         return QTest::qWait(entre(1, 30));  // the real timers fire
     }
     if (r < 52) return cerrarAlguna();
+    if (r < 200) return teclado();
     const auto visibles = ventanasVisibles();
     if (visibles.empty()) return;
     QWidget* modal = QApplication::activeModalWidget();
@@ -207,6 +233,24 @@ void JugadorAlAzar::raton(QWidget* ventana) {
     puntoPulsado_ = pt;
     anotar(boton_ == Qt::LeftButton ? "press" : "right press", ventana, pt);
     QTest::mousePress(ventana->windowHandle(), boton_, {}, pt);
+}
+
+// A key goes where a real one would: the focused control, else the active window. Space is
+// also held down for a while, and let go later.
+void JugadorAlAzar::teclado() {
+    QApplication::processEvents();
+    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!w || !w->isVisible()) return;
+    if (espacio_ || azar(8)) {
+        espacio_ = !espacio_;
+        anotar(espacio_ ? "Space down" : "Space up", w->window(), {0, 0});
+        return espacio_ ? QTest::keyPress(w, Qt::Key_Space) : QTest::keyRelease(w, Qt::Key_Space);
+    }
+    const TeclaDelJuego& t = kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
+    const std::string nombre = nombreDeTecla(t);
+    teclas[clase(w->window())].insert(nombre);
+    anotar(("key " + nombre).c_str(), w->window(), {0, 0});
+    QTest::keyClick(w, t.tecla, t.mods);
 }
 
 QPoint JugadorAlAzar::punto(QWidget* ventana) {

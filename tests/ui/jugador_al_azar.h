@@ -1,6 +1,6 @@
 #pragma once
-// A random player on the real windows: seeded mouse presses, releases and moves sent to whatever
-// windows are on show, also inside the modal side windows and message boxes, with time passing
+// A random player on the real windows: seeded mouse presses, releases and moves, and every key of
+// the game, sent to whatever windows are on show, also inside the modal side windows and message boxes, with time passing
 // for the walk timers. After every event it checks the game's invariants and that the windows
 // show what the models hold. When a program ends a new one starts.
 #include <cstdint>
@@ -35,6 +35,8 @@ public:
     int programas = 0;
     std::map<std::string, int> modales;  // times each modal window or box came up, by its title
     std::set<int16_t> escenas;
+    std::map<std::string, std::set<std::string>> teclas;  // keys sent, by the window they reached
+    static std::set<std::string> TodasLasTeclas();          // every key it may send
 
 private:
     using Destino = std::function<std::optional<QPoint>()>;  // a point of the game window, if any
@@ -48,6 +50,7 @@ private:
     void nota(std::string s);
 
     void raton(QWidget* ventana);
+    void teclado();
     QPoint punto(QWidget* ventana);
     QPoint puntoEnElJuego();
     void planearFrase();
@@ -69,6 +72,7 @@ private:
     std::string fallo_;
 
     Qt::MouseButton boton_ = Qt::NoButton;  // held down since a press
+    bool espacio_ = false;                  // Space held down
     QPointer<QWidget> ventanaPulsada_;
     QPoint puntoPulsado_;
     bool clicPlaneado_ = false;

@@ -1,4 +1,4 @@
-// Random play on the real windows: seeded mouse input to whatever is on show, with the game's
+// Random play on the real windows: seeded mouse and key input to whatever is on show, with the game's
 // invariants and the windows' agreement with the models checked after every event.
 // GARROFO_SEMILLA=n plays only seed n, to look into a failure. The walk timers run on real time
 // as well, so a seed replays the same input, not always with the same timing.
@@ -33,15 +33,18 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     int programas = 0;
     std::map<std::string, int> modales;
     std::set<int16_t> escenas;
+    std::map<std::string, std::set<std::string>> teclas;
     for (uint32_t semilla : semillas) {
         JugadorAlAzar jugador(semilla, kEventos / kSemillas);
         ASSERT_EQ(jugador.Jugar(), "");
         programas += jugador.programas;
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
         escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
+        for (const auto& [donde, t] : jugador.teclas) teclas[donde].insert(t.begin(), t.end());
     }
     std::cout << "programs " << programas << ", scenes " << escenas.size();
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
+    for (const auto& [donde, t] : teclas) std::cout << ", " << t.size() << " keys in " << donde;
     std::cout << "\n";
 
     // The player got around: it ended programs, went through several scenes, and played inside
@@ -49,6 +52,10 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     EXPECT_GT(programas, static_cast<int>(semillas.size()));
     EXPECT_GE(escenas.size(), 6u);
     for (const char* m : {"diary", "safe", "end", "message box"}) EXPECT_GT(modales[m], 0) << m;
+    // Every key reached the game window and the title menu, and keys reached every other window.
+    EXPECT_EQ(teclas["game"], JugadorAlAzar::TodasLasTeclas());
+    EXPECT_EQ(teclas["menu"], JugadorAlAzar::TodasLasTeclas());
+    for (const char* v : {"diary", "safe", "end", "message box"}) EXPECT_FALSE(teclas[v].empty()) << v;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/qt/enlace.h"
 
+#include <QApplication>
+
+#include "ui/qt/caja_de_teclas.h"
 #include "ui/qt/dibujos.h"
 #include "ui/qt/teclas.h"
 #include "ui/qt/ventana_caja.h"
@@ -29,6 +32,10 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
     teclas_ = std::make_unique<TeclasDelPrograma>(nullptr);
+    teclas_->Registrar(Qt::Key_F1, [] {
+        QWidget* dueno = QApplication::activeModalWidget();
+        MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
+    });
 }
 
 Enlace::~Enlace() = default;

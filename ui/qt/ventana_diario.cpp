@@ -6,6 +6,7 @@
 
 #include "side/diario.h"
 #include "ui/qt/control_imagen.h"
+#include "ui/qt/tecla_de_boton.h"
 
 namespace garrofo::qt {
 
@@ -19,6 +20,9 @@ VentanaDiario::VentanaDiario(Atender atender) : VentanaBase(DisposicionDiario())
     conectar("Command2", [](Programa& p) { PulsarSiguientePagina(p.diario); });
     conectar("Command3", [](Programa& p) { PulsarAnteriorPagina(p.diario); });
     alCerrar = [atender] { atender(CerrarDiario); };
+    PulsarConTecla(this, Qt::Key_Left, c_.De<QPushButton>("Command3"));
+    PulsarConTecla(this, Qt::Key_Right, c_.De<QPushButton>("Command2"));
+    PulsarConTecla(this, Qt::Key_Escape, c_.De<QPushButton>("Command1"));
 }
 
 void VentanaDiario::Refrescar(const LibroAbierto& d) {

@@ -1,11 +1,13 @@
 #include "ui/qt/ventana_juego.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
 #include "scenes/catalogo.h"
 #include "ui/qt/control_imagen.h"
+#include "ui/qt/revelado.h"
 
 namespace garrofo::qt {
 
@@ -19,11 +21,14 @@ struct ImagenDeVerbo {
     const char* control;
     Verbo verbo;
     Figura figura;
+    Qt::Key numero, inicial;  // the keys that press it
 };
 constexpr ImagenDeVerbo kVerbos[] = {
-    {"abrir", Verbo::Abrir, Figura::VerboIrA},   {"Mirar", Verbo::Mirar, Figura::VerboMirar},
-    {"hablar", Verbo::Hablar, Figura::VerboHablar}, {"coger", Verbo::Coger, Figura::VerboCoger},
-    {"usar", Verbo::Usar, Figura::VerboUsar},
+    {"abrir", Verbo::Abrir, Figura::VerboIrA, Qt::Key_1, Qt::Key_I},
+    {"Mirar", Verbo::Mirar, Figura::VerboMirar, Qt::Key_2, Qt::Key_M},
+    {"hablar", Verbo::Hablar, Figura::VerboHablar, Qt::Key_3, Qt::Key_H},
+    {"coger", Verbo::Coger, Figura::VerboCoger, Qt::Key_4, Qt::Key_C},
+    {"usar", Verbo::Usar, Figura::VerboUsar, Qt::Key_5, Qt::Key_U},
 };
 
 // Enabling a running timer must not restart its period, or a frame would never come.
@@ -46,7 +51,11 @@ VentanaJuego::VentanaJuego(Atender atender)
       c_(this, DisposicionJuego()),
       escena_(c_.De<ControlImagen>("Image1")),
       prota_(c_.De<ControlImagen>("Image3")),
-      objetos_(c_.De<QListWidget>("objetos")) {
+      objetos_(c_.De<QListWidget>("objetos")),
+      atender_(atender),
+      revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))) {
+    // The window itself takes the keys: none of its controls takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
     escena_->setMouseTracking(true);
     escena_->alPulsar = [atender](float x, float y) { atender([=](Programa& p) { PulsarEscena(p, x, y); }); };
     escena_->alMover = [atender](float x, float y) { atender([=](Programa& p) { MoverSobreEscena(p.juego(), x, y); }); };
@@ -113,6 +122,17 @@ void VentanaJuego::Refrescar(const Juego& j) {
     const QPoint donde(APixeles(j.Image3.left), APixeles(j.Image3.top));
     if (prota_->pos() != donde) prota_->move(donde);
 
+    // The targets change only with the scene, the actors and the list; not with each walk step.
+    auto clave = std::tuple(j.pantalla, j.Image1.picture, j.Virgen.visible, j.Fantasma.visible, j.objetos.entries);
+    if (clave != claveObjetivos_) {
+        objetivos_ = ObjetivosDelMomento(j);
+        claveObjetivos_ = std::move(clave);
+    }
+    const Objetivo* enfocado = Enfocado(foco_, j.pantalla, objetivos_);
+    enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_.data()) : -1;
+    dialogo_ = j.Siguiente.visible;
+    mostrarRevelado();
+
     refrescarLista(j.objetos);
 
     sincronizar(timer1_, j.Timer1);
@@ -124,10 +144,84 @@ void VentanaJuego::refrescarLista(const Lista& l) {
     if (entradas_ != l.entries) {
         entradas_ = l.entries;
         objetos_->clear();
+        entradaResaltada_ = -1;
         for (const std::string& e : entradas_) objetos_->addItem(QString::fromStdString(e));
     }
     seleccion_ = l.selected;
     mostrarSeleccion();
+
+    // The focused entry is framed apart from the selection, which is the game's last pick.
+    const int resaltada = enfocado_ >= 0 ? objetivos_[static_cast<size_t>(enfocado_)].entrada : -1;
+    if (resaltada == entradaResaltada_) return;
+    for (int fila : {entradaResaltada_, resaltada}) {
+        if (QListWidgetItem* item = fila >= 0 ? objetos_->item(fila) : nullptr) {
+            QFont f = item->font();
+            f.setUnderline(fila == resaltada);
+            f.setBold(fila == resaltada);
+            item->setFont(f);
+            item->setBackground(fila == resaltada ? QBrush(QColor(255, 214, 0)) : QBrush());
+        }
+    }
+    entradaResaltada_ = resaltada;
+}
+
+// Every hotspot while Space is held or Tab has fixed it, but not in a dialogue; the focused
+// target always; nothing while a modal window is up.
+void VentanaJuego::mostrarRevelado() {
+    const bool todos = (espacio_ || fijado_) && !dialogo_;
+    revelado_->Poner(objetivos_, enfocado_, todos);
+    const bool enEscena = enfocado_ >= 0 && objetivos_[static_cast<size_t>(enfocado_)].clase != ClaseObjetivo::Entrada;
+    PonerVisible(revelado_, !bloqueada_ && (todos || enEscena));
+}
+
+bool VentanaJuego::event(QEvent* e) {
+    if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+        bloqueada_ = e->type() == QEvent::WindowBlocked;
+        espacio_ = false;  // its release goes to the modal window
+        mostrarRevelado();
+    } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
+        espacio_ = false;  // and to whatever window took the keyboard
+        mostrarRevelado();
+    }
+    return VentanaBase::event(e);
+}
+
+void VentanaJuego::hideEvent(QHideEvent* e) {
+    espacio_ = false;
+    VentanaBase::hideEvent(e);
+}
+
+// Keys make the calls a click would make. Ctrl and Alt belong to the keys of every window.
+void VentanaJuego::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return VentanaBase::keyPressEvent(e);
+    const int tecla = e->key();
+    for (const ImagenDeVerbo& v : kVerbos) {
+        if (tecla != v.numero && tecla != v.inicial) continue;
+        const Verbo verbo = v.verbo;
+        return atender_([verbo](Programa& p) { PulsarVerbo(p, verbo); });
+    }
+    switch (tecla) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: return atender_([this](Programa& p) { MoverFoco(p, foco_, 1); });
+        case Qt::Key_Left:
+        case Qt::Key_Up: return atender_([this](Programa& p) { MoverFoco(p, foco_, -1); });
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return atender_([this](Programa& p) { PulsarIntro(p, foco_); });
+        case Qt::Key_Escape: return atender_([](Programa& p) { PulsarPalMenu(p); });
+        case Qt::Key_Tab:
+            fijado_ = !fijado_;
+            return mostrarRevelado();
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) espacio_ = true;
+            return mostrarRevelado();
+        default: return VentanaBase::keyPressEvent(e);
+    }
+}
+
+void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return VentanaBase::keyReleaseEvent(e);
+    espacio_ = false;
+    mostrarRevelado();
 }
 
 void VentanaJuego::mostrarSeleccion() {

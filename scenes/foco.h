@@ -1,0 +1,31 @@
+#pragma once
+// The keyboard's focus in the game window: one target of the moment, or none.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scenes/objetivos.h"
+
+namespace garrofo {
+
+struct Foco {
+    int16_t escena = 0;   // the scene it was set in
+    int posicion = -1;    // place in the list of targets; -1: no target
+    ClaseObjetivo clase = ClaseObjetivo::Hotspot;
+    std::string nombre;
+};
+
+// The focused target among `objetivos`, the targets of now, after the game has moved on: none
+// once the scene has changed; a target that is gone hands the focus to the one that took its
+// place (the next one), wrapping to the first.
+const Objetivo* Enfocado(Foco& f, int16_t pantalla, const std::vector<Objetivo>& objetivos);
+
+// One target forwards (paso 1) or backwards (-1), wrapping; from no target forwards goes to the
+// first and backwards to the last. The name goes to `muestra`, as pointing at it would show it.
+// Every change of the focus by the player passes here.
+void MoverFoco(Programa& p, Foco& f, int paso);
+
+// Enter: `Siguiente` while it is on show, otherwise the press on the focused target.
+void PulsarIntro(Programa& p, Foco& f);
+
+}  // namespace garrofo

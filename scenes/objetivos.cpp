@@ -1,0 +1,104 @@
+#include "scenes/objetivos.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/catalogo.h"
+#include "scenes/hotspots.h"
+#include "story/filas.h"
+
+namespace garrofo {
+
+namespace {
+
+constexpr float kTwipsPorPixel = 15;
+
+float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
+
+// A point of whole pixels inside the clipped rectangle where a press picks `nombre`: the middle
+// when it does, else the first such point row by row. False where no point does.
+bool puntoQueElige(int16_t pantalla, Objetivo& o) {
+    const float cx = enRejilla((o.x1 + o.x2) / 2), cy = enRejilla((o.y1 + o.y2) / 2);
+    auto elige = [&](float x, float y) {
+        return o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2 && NombreAlPulsar(pantalla, x, y).nombre == o.nombre;
+    };
+    if (elige(cx, cy)) {
+        o.x = cx;
+        o.y = cy;
+        return true;
+    }
+    for (float y = std::ceil(o.y1 / kTwipsPorPixel) * kTwipsPorPixel; y <= o.y2; y += kTwipsPorPixel)
+        for (float x = std::ceil(o.x1 / kTwipsPorPixel) * kTwipsPorPixel; x <= o.x2; x += kTwipsPorPixel)
+            if (elige(x, y)) {
+                o.x = x;
+                o.y = y;
+                return true;
+            }
+    return false;
+}
+
+void anadirHotspots(const Juego& j, std::vector<Objetivo>& v) {
+    const Dibujo* d = DibujoDe(j.Image1.picture);
+    if (!d) return;
+    // The last whole pixel of the picture, in twips.
+    const float ancho = (d->ancho - 1) * kTwipsPorPixel, alto = (d->alto - 1) * kTwipsPorPixel;
+    const size_t primero = v.size();
+    for (const Hotspot& h : Hotspots()) {
+        if (h.escena != j.pantalla || !h.EnClic()) continue;
+        Objetivo o{ClaseObjetivo::Hotspot, h.nombre, std::max(h.x1, 0.f), std::min(h.x2, ancho),
+                   std::max(h.y1, 0.f), std::min(h.y2, alto), 0, 0};
+        if (o.x1 > o.x2 || o.y1 > o.y2 || !puntoQueElige(j.pantalla, o)) continue;  // nowhere to press it
+        o.salida = EsSalida(j.pantalla, o.nombre);
+        v.push_back(std::move(o));
+    }
+    std::stable_sort(v.begin() + static_cast<std::ptrdiff_t>(primero), v.end(), [](const Objetivo& a, const Objetivo& b) {
+        const float ca = a.x1 + a.x2, cb = b.x1 + b.x2;
+        return ca != cb ? ca < cb : a.y1 < b.y1;
+    });
+}
+
+void anadirActor(const Imagen& im, Actor a, Figura f, std::vector<Objetivo>& v) {
+    if (!im.visible) return;
+    const Dibujo& d = DibujoDe(f);
+    const float ancho = (d.ancho - 1) * kTwipsPorPixel, alto = (d.alto - 1) * kTwipsPorPixel;
+    Objetivo o{ClaseObjetivo::Actor, a == Actor::Virgen ? "Virgen" : "Fantasma", 0, ancho, 0, alto,
+               enRejilla(ancho / 2), enRejilla(alto / 2)};
+    o.actor = a;
+    v.push_back(std::move(o));
+}
+
+}  // namespace
+
+std::vector<Objetivo> ObjetivosDelMomento(const Juego& j) {
+    std::vector<Objetivo> v;
+    anadirHotspots(j, v);
+    anadirActor(j.Virgen, Actor::Virgen, Figura::Virgen, v);
+    anadirActor(j.Fantasma, Actor::Fantasma, Figura::Fantasma, v);
+    for (int i = 0; i < j.objetos.Count(); ++i) {
+        Objetivo o{ClaseObjetivo::Entrada, j.objetos.entries[i], 0, 0, 0, 0, 0, 0};
+        o.entrada = i;
+        v.push_back(std::move(o));
+    }
+    return v;
+}
+
+bool EsSalida(int16_t pantalla, std::string_view nombre) {
+    const std::string frase = "IR A " + Mayusculas(nombre);
+    for (std::span<const Fila> filas : {FilasComunes(), FilasDeEscena(pantalla)})
+        for (const Fila& fila : filas) {
+            if (std::find(fila.frases.begin(), fila.frases.end(), frase) == fila.frases.end()) continue;
+            for (const Paso& paso : fila.pasos)
+                if (paso.tipo == Paso::Tipo::IrA && paso.escena != pantalla) return true;
+        }
+    return false;
+}
+
+void ActuarSobre(Programa& p, const Objetivo& o) {
+    switch (o.clase) {
+        case ClaseObjetivo::Hotspot: PulsarEscena(p, o.x, o.y); break;
+        case ClaseObjetivo::Actor: PulsarActor(p, o.actor); break;
+        case ClaseObjetivo::Entrada: ElegirDeLista(p, o.entrada); break;
+    }
+}
+
+}  // namespace garrofo

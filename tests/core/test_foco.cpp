@@ -1,0 +1,137 @@
+// The keyboard's focus: moving, wrapping, and what becomes of it when the game moves on.
+#include <gtest/gtest.h>
+
+#include "jugador.h"
+#include "scenes/foco.h"
+
+namespace garrofo::test {
+namespace {
+
+// Keys: '>' next, '<' previous. Then, optionally, the game moves on; then more keys.
+enum class Suceso { Nada, OtraEscena, MismaEscena, QuitarEnfocado, BrebajeALaLuna };
+
+struct Caso {
+    const char* teclas;
+    Suceso suceso;
+    const char* despues;
+    const char* enfocado;  // "" for no target
+};
+
+// Scene 1 with Biblia, Gusano, Tarro and Brebaje: Jardin, Luna, Casa, Cementerio, then the four.
+const Caso kCasos[] = {
+    {"", Suceso::Nada, "", ""},
+    {">", Suceso::Nada, "", "Jardin"},
+    {"<", Suceso::Nada, "", "Brebaje"},
+    {">>", Suceso::Nada, "", "Luna"},
+    {"<<", Suceso::Nada, "", "Tarro"},
+    {"><", Suceso::Nada, "", "Brebaje"},  // back from the first wraps to the last
+    {"<>", Suceso::Nada, "", "Jardin"},   // on from the last wraps to the first
+    {">>>>>>>>", Suceso::Nada, "", "Brebaje"},
+    {">>>>>>>>>", Suceso::Nada, "", "Jardin"},
+    {">>", Suceso::OtraEscena, "", ""},          // a new scene starts without a focus
+    {">>", Suceso::OtraEscena, ">", "Puerta"},   // and then from its first target
+    {">>", Suceso::OtraEscena, "<", "Llave"},
+    {">>", Suceso::MismaEscena, "", "Luna"},     // going nowhere new keeps it
+    {">>>>>>", Suceso::QuitarEnfocado, "", "Tarro"},   // Gusano gone: the next takes its place
+    {"<", Suceso::QuitarEnfocado, "", "Jardin"},       // the last gone: wraps to the first
+    {">>", Suceso::QuitarEnfocado, "", "Luna"},        // a hotspot stays where it is
+    {"<", Suceso::BrebajeALaLuna, "", "Brebaje Lunar"},
+    {">>>>>>", Suceso::BrebajeALaLuna, ">", "Tarro"},
+};
+
+std::string enfocado(Banco& b, Foco& f) {
+    const auto v = ObjetivosDelMomento(b.j());
+    const Objetivo* o = Enfocado(f, b.j().pantalla, v);
+    return o ? o->nombre : "";
+}
+
+void pulsar(Banco& b, Foco& f, const char* teclas) {
+    for (const char* t = teclas; *t; ++t) {
+        MoverFoco(b.p, f, *t == '>' ? 1 : -1);
+        EXPECT_EQ(b.j().muestra.caption, enfocado(b, f)) << "the name shows as pointing would show it";
+    }
+}
+
+TEST(Foco, KeySequences) {
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.teclas) + " / " + std::to_string(static_cast<int>(c.suceso)) + " / " + c.despues);
+        Banco b;
+        Juego& j = b.j();
+        j.objetos.entries = {"Biblia", "Gusano", "Tarro", "Brebaje"};
+        Foco f;
+        pulsar(b, f, c.teclas);
+        switch (c.suceso) {
+            case Suceso::Nada: break;
+            case Suceso::OtraEscena:
+                j.objetos.entries.back() = "Llave";
+                IrAPantalla(j, 4, 1440, Holder::Prota1, Cambio::Igual, Cambio::Igual);
+                break;
+            case Suceso::MismaEscena: IrAPantalla(j, 1, 1440, Holder::Prota1, Cambio::Igual, Cambio::Igual); break;
+            case Suceso::QuitarEnfocado: QuitarObjeto(j, f.clase == ClaseObjetivo::Entrada ? f.nombre : "Gusano"); break;
+            case Suceso::BrebajeALaLuna:
+                PulsarVerbo(b.p, Verbo::Usar);
+                MoverFoco(b.p, f, 0);  // stays: the pick comes from the list, as a click would make it
+                ElegirDeLista(b.p, 3);
+                PulsarEscena(b.p, 3000, 1500);  // the moon
+                ASSERT_EQ(j.objetos.entries.back(), "Brebaje Lunar");
+                break;
+        }
+        pulsar(b, f, c.despues);
+        EXPECT_EQ(enfocado(b, f), c.enfocado);
+    }
+}
+
+TEST(Foco, NothingToFocusInAnEmptyMoment) {
+    Banco b;
+    Juego& j = b.j();
+    j.pantalla = 13;  // no scene, no hotspots
+    j.Image1.picture = Holder::Ninguno;
+    j.objetos.Clear();
+    Foco f;
+    MoverFoco(b.p, f, 1);
+    EXPECT_EQ(f.posicion, -1);
+    EXPECT_EQ(j.muestra.caption, "");
+}
+
+TEST(Foco, EnterPressesSiguienteFirstThenTheFocusedTarget) {
+    Banco b;
+    Juego& j = b.j();
+    Foco f;
+    PulsarVerbo(b.p, Verbo::Mirar);
+    PulsarIntro(b.p, f);  // no target: nothing
+    EXPECT_EQ(j.acciones.caption, "Mirar ");
+    EXPECT_FALSE(j.Timer1.enabled);
+
+    MoverFoco(b.p, f, 1);
+    MoverFoco(b.p, f, 1);
+    j.resultado = {"algo", true};
+    PulsarIntro(b.p, f);  // Luna, as a press on the picture: replies cleared, a walk begins
+    EXPECT_EQ(j.acciones.caption, "Mirar Luna");
+    EXPECT_EQ(j.resultado.caption, "Es la luna, con cara de imbecil... Pero es la luna.");
+    EXPECT_TRUE(j.Timer1.enabled);
+
+    // In a dialogue Enter is `Siguiente`, wherever the focus is.
+    IrAPantalla(j, 2, 1440, Holder::Prota1, Cambio::Igual, Cambio::Mostrar);
+    PulsarVerbo(b.p, Verbo::Hablar);
+    PulsarActor(b.p, Actor::Virgen);
+    ASSERT_TRUE(j.Siguiente.visible);
+    const int16_t linea = j.Conversacion;
+    MoverFoco(b.p, f, -1);
+    PulsarIntro(b.p, f);
+    EXPECT_EQ(j.Conversacion, linea + 1);
+}
+
+TEST(Foco, EnterOnAnEntryIsAClickOnIt) {
+    Banco b;
+    Juego& j = b.j();
+    Foco f;
+    PulsarVerbo(b.p, Verbo::Usar);
+    MoverFoco(b.p, f, -1);  // Biblia, the last target
+    PulsarIntro(b.p, f);
+    EXPECT_EQ(j.acciones.caption, "Usar Biblia con ");
+    EXPECT_EQ(j.objetos.selected, 0);
+    EXPECT_FALSE(j.Timer1.enabled) << "a pick from the list starts no walk";
+}
+
+}  // namespace
+}  // namespace garrofo::test

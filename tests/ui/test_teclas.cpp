@@ -1,0 +1,268 @@
+// Keys on the real windows: the game window's keys, the reveal of every hotspot, the side
+// windows' keys and the keys box.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+#include "teclado.h"
+#include "ui/qt/revelado.h"
+
+namespace garrofo::qt::test {
+namespace {
+
+// The game in scene n as its way in shows it, the sprite out of sight and no reply on show, so
+// that nothing covers the picture but the actors.
+void EnEscena(Banco& b, int16_t n) {
+    Juego& j = b.j();
+    IrAPantalla(j, n, 3000, Holder::Prota1, n == 8 ? Cambio::Mostrar : Cambio::Ocultar,
+                n == 2 ? Cambio::Mostrar : Cambio::Ocultar);
+    BorrarAmbasRespuestas(j);
+    j.Image3.visible = false;
+    b.Refrescar();
+}
+
+const Revelado& revelado(Banco& b) { return b.vj().revelado(); }
+
+std::string muestra(Banco& b) { return b.Control<QLabel>("muestra")->text().toStdString(); }
+
+TEST(Teclas, VerbKeysPressTheVerbsOnlyWhileTheyAreOnShow) {
+    const struct { Qt::Key numero, inicial; const char* texto; } verbos[] = {
+        {Qt::Key_1, Qt::Key_I, "Ir a "}, {Qt::Key_2, Qt::Key_M, "Mirar "}, {Qt::Key_3, Qt::Key_H, "Hablar con "},
+        {Qt::Key_4, Qt::Key_C, "Coger "}, {Qt::Key_5, Qt::Key_U, "Usar "},
+    };
+    Banco b;
+    b.Jugar();
+    for (const auto& v : verbos) {
+        for (Qt::Key k : {v.numero, v.inicial}) {
+            b.j().acciones.caption.clear();
+            Tecla(k);
+            EXPECT_EQ(b.j().acciones.caption, v.texto) << k;
+        }
+    }
+    Tecla(Qt::Key_U, Qt::ControlModifier);  // Ctrl belongs to the keys of every window
+    EXPECT_EQ(b.j().acciones.caption, "Usar ");
+
+    EmpezarConversacion(b.j());
+    b.Refrescar();
+    b.j().acciones.caption = "x";
+    for (const auto& v : verbos) Tecla(v.numero);
+    EXPECT_EQ(b.j().acciones.caption, "x") << "hidden verbs take no key, as they take no click";
+}
+
+TEST(Teclas, ArrowsMoveTheFocusAndNameItEnterActsEscapeIsTheMenu) {
+    Banco b;
+    b.Jugar();
+    EXPECT_FALSE(revelado(b).isVisible());
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(muestra(b), "Jardin");
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(muestra(b), "Luna");
+    // The focused one is drawn, alone, also without the reveal.
+    ASSERT_TRUE(revelado(b).isVisible());
+    auto marcas = revelado(b).Marcas();
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_EQ(marcas[0].nombre, "Luna");
+    EXPECT_TRUE(marcas[0].enfocada);
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Left);
+    EXPECT_EQ(muestra(b), "Biblia");
+    // An entry is marked in the list, not over the scene.
+    EXPECT_FALSE(revelado(b).isVisible());
+    EXPECT_TRUE(b.Control<QListWidget>("objetos")->item(0)->font().bold());
+
+    Tecla(Qt::Key_M);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(b.j().acciones.caption, "Mirar Biblia");
+    EXPECT_EQ(b.Control<QListWidget>("objetos")->currentRow(), 0);
+
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(b.vj().isVisible());
+    EXPECT_TRUE(b.enlace.primero().isVisible());
+}
+
+TEST(Teclas, SpaceHeldAndTabShowEveryHotspotButNotInADialogue) {
+    Banco b;
+    b.Jugar();
+    EnEscena(b, 2);
+    QWidget& v = b.vj();
+    QTest::keyPress(&v, Qt::Key_Space);
+    ASSERT_TRUE(revelado(b).isVisible());
+    EXPECT_EQ(revelado(b).Marcas().size(), 6u);  // five hotspots and the Virgin
+    QTest::keyPress(&v, Qt::Key_Space, {}, -1);
+    QKeyEvent repetida(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(&v, &repetida);  // the key's own repeat lets nothing go
+    EXPECT_TRUE(revelado(b).isVisible());
+    QTest::keyRelease(&v, Qt::Key_Space);
+    EXPECT_FALSE(revelado(b).isVisible());
+
+    Tecla(Qt::Key_Tab);
+    EXPECT_TRUE(revelado(b).isVisible());
+    Tecla(Qt::Key_H);
+    ASSERT_TRUE(Enfocar(b, "Virgen"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(b.Control("Siguiente")->isVisible());
+    auto marcas = revelado(b).Marcas();
+    ASSERT_EQ(marcas.size(), 1u) << "in a dialogue only the focus shows";
+    EXPECT_EQ(marcas[0].nombre, "Virgen");
+    for (int i = 0; i < 9; ++i) Tecla(Qt::Key_Return);
+    EXPECT_FALSE(b.Control("Siguiente")->isVisible());
+    EXPECT_EQ(revelado(b).Marcas().size(), 6u);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(revelado(b).Marcas().size(), 1u);
+}
+
+TEST(Teclas, TheRevealStaysOffWhileAModalWindowIsUp) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    Tecla(Qt::Key_Tab);
+    ASSERT_TRUE(revelado(b).isVisible());
+    AlAbrirse diario(b.enlace.diario(), [&] {
+        EXPECT_FALSE(revelado(b).isVisible());
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_M);
+    ASSERT_TRUE(Enfocar(b, "Diario"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(diario.Hecho());
+    EXPECT_TRUE(revelado(b).isVisible());
+}
+
+// Every scene: each label wholly inside the picture, none over another; the overlay lies
+// exactly over the picture; presses at the targets' points reach the picture through it and
+// pick the same names.
+TEST(Teclas, TheRevealOfEveryScene) {
+    const QDir capturas(CARPETA_CAPTURAS);
+    ASSERT_TRUE(capturas.mkpath("."));
+    Banco b;
+    b.Jugar();
+    Tecla(Qt::Key_Tab);
+    for (int16_t n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        EnEscena(b, n);
+        ASSERT_TRUE(revelado(b).isVisible());
+        QWidget* imagen = b.Control("Image1");
+        EXPECT_EQ(revelado(b).geometry(), imagen->geometry());
+        const auto marcas = revelado(b).Marcas();
+        const auto objetivos = ObjetivosDelMomento(b.j());
+        EXPECT_EQ(marcas.size(), objetivos.size() - static_cast<size_t>(b.j().objetos.Count()));
+        for (size_t i = 0; i < marcas.size(); ++i) {
+            EXPECT_TRUE(revelado(b).rect().contains(marcas[i].rotulo)) << marcas[i].nombre.toStdString();
+            EXPECT_TRUE(revelado(b).rect().contains(marcas[i].centro));
+            for (size_t k = 0; k < i; ++k)
+                EXPECT_FALSE(marcas[i].rotulo.intersects(marcas[k].rotulo))
+                    << marcas[i].nombre.toStdString() << " over " << marcas[k].nombre.toStdString();
+        }
+        if (n == 1 || n == 5 || n == 10) {
+            // With the monk, and in the hall its first target focused.
+            b.j().Image3.visible = true;
+            b.Refrescar();
+            if (n == 5) Tecla(Qt::Key_Right);
+            const QString nombre = QString("revelado-escena-%1.png").arg(n, 2, 10, QChar('0'));
+            EXPECT_TRUE(b.vj().grab().save(capturas.filePath(nombre)));
+            EnEscena(b, n);
+        }
+        for (const Objetivo& o : objetivos) {
+            if (o.clase != ClaseObjetivo::Hotspot) continue;
+            const QPoint pt(APixeles(o.x), APixeles(o.y));
+            ASSERT_EQ(ControlEn(&b.vj(), imagen->mapTo(&b.vj(), pt)), imagen) << o.nombre;
+            Clic(b.Control("Mirar"));
+            Clic(imagen, pt);
+            EXPECT_EQ(b.j().acciones.caption, "Mirar " + o.nombre);
+            EnEscena(b, n);
+        }
+    }
+}
+
+TEST(Teclas, TheFocusBackToNoneInANewSceneAndOnToTheNextEntryWhenOneGoes) {
+    Banco b;
+    b.Jugar();
+    for (const char* item : {"Brebaje", "Tarro"}) CogerObjeto(b.j(), item);
+    b.Refrescar();
+    Tecla(Qt::Key_5);
+    ASSERT_TRUE(Enfocar(b, "Luna"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(Enfocar(b, "Brebaje"));
+    Tecla(Qt::Key_Return);
+    // "Brebaje" gave way to "Brebaje Lunar" at the end: the focus went on to the next, "Tarro".
+    ASSERT_EQ(b.j().objetos.entries, (std::vector<std::string>{"Biblia", "Tarro", "Brebaje Lunar"}));
+    auto* lista = b.Control<QListWidget>("objetos");
+    for (int fila = 0; fila < 3; ++fila) EXPECT_EQ(lista->item(fila)->font().bold(), fila == 1) << fila;
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(muestra(b), "Brebaje Lunar");
+
+    ASSERT_TRUE(Enfocar(b, "Cementerio"));
+    Tecla(Qt::Key_I);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(b.j().pantalla, 2);
+    EXPECT_FALSE(revelado(b).isVisible()) << "a new scene starts without a focus";
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(muestra(b), "Principal");
+}
+
+TEST(Teclas, DiaryArrowsTurnOnlyTheShownWayAndEscapeHasReadItAll) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    auto* fecha = b.enlace.diario().controles().De<QLabel>("Label1");
+    AlAbrirse diario(b.enlace.diario(), [&] {
+        const QString primera = fecha->text();
+        Tecla(Qt::Key_Left);  // no page before the first
+        EXPECT_EQ(fecha->text(), primera);
+        Tecla(Qt::Key_Right);
+        EXPECT_NE(fecha->text(), primera);
+        Tecla(Qt::Key_Left);
+        EXPECT_EQ(fecha->text(), primera);
+        Tecla(Qt::Key_Right);
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_M);
+    ASSERT_TRUE(Enfocar(b, "Diario"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(diario.Hecho());
+    EXPECT_EQ(b.enlace.programa().diario.pagina, 2) << "Escape hides the diary and keeps its page";
+}
+
+TEST(Teclas, EscapeOnTheSafeIsNiPutaIdea) {
+    Banco b;
+    b.Jugar();
+    EnEscena(b, 11);
+    AlAbrirse caja(b.enlace.caja(), [&] {
+        const QString antes = DestinoDeTecla()->objectName();
+        Tecla(Qt::Key_Tab);
+        EXPECT_NE(DestinoDeTecla()->objectName(), antes);
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_U);
+    ASSERT_TRUE(Enfocar(b, "Caja Fuerte"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(caja.Hecho());
+    EXPECT_TRUE(b.vj().isVisible());
+    EXPECT_EQ(b.j().CogiLaLlave, 0);
+}
+
+TEST(Teclas, F1ShowsTheKeysBoxFromTheMenuAndFromTheGame) {
+    Banco b;
+    b.enlace.Empezar();
+    ResponderMensajes respuestas;
+    Tecla(Qt::Key_F1);
+    b.Jugar();
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(respuestas.vistos.size(), 2u);
+    for (const auto& v : respuestas.vistos) {
+        EXPECT_EQ(v.titulo, "Teclas");
+        EXPECT_EQ(v.icono, QMessageBox::NoIcon);
+        for (const char* parte : {"Ir a, Mirar, Hablar con, Coger, Usar", "F1", "F11", "Ctrl + L", "Ctrl + 0", "Tab",
+                                  "Espacio", "Escape", "Ni puta idea", "Ya lo he leido todo", "Fin", "Jugar"})
+            EXPECT_NE(v.texto.find(parte), std::string::npos) << parte;
+    }
+    EXPECT_TRUE(b.vj().isVisible());
+}
+
+}  // namespace
+}  // namespace garrofo::qt::test
