@@ -264,5 +264,24 @@ TEST(Teclas, F1ShowsTheKeysBoxFromTheMenuAndFromTheGame) {
     EXPECT_TRUE(b.vj().isVisible());
 }
 
+TEST(Teclas, TheKeysBoxInTheMiddleOfAPressOnTheListLeavesTheGamesPickOnShow) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Tarro");
+    b.Refrescar();
+    auto* lista = b.Control<QListWidget>("objetos");
+    const QPoint tarro = lista->visualItemRect(lista->item(1)).center();
+    QTest::mousePress(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
+    EXPECT_EQ(lista->currentRow(), 1) << "the list shows the pressed entry at once";
+    {
+        ResponderMensajes respuestas;
+        Tecla(Qt::Key_F1);
+        EXPECT_EQ(respuestas.vistos.size(), 1u);
+    }
+    EXPECT_EQ(lista->currentRow(), -1);
+    QTest::mouseRelease(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
+    EXPECT_EQ(lista->currentRow(), b.j().objetos.selected);
+}
+
 }  // namespace
 }  // namespace garrofo::qt::test
