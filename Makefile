@@ -1,35 +1,35 @@
-# make        builds the game into build/
-# make play   installs what is missing, builds and starts the game
-# make test   installs what is missing, builds and runs the whole test suite
-# make package  builds a Debian package of the game
+# make play     installs what the game needs, builds the game alone and starts it
+# make test     installs the rest too, builds everything and runs the whole test suite
+# make package  builds the Debian package into build-paquete/ and checks it with lintian
+# make          builds everything into build/
 BUILD := build
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure play test package clean bench
+.PHONY: all play test package clean bench
 
-all: configure
+all:
+	@tools/instalar-dependencias todo
+	@cmake -S . -B $(BUILD) -DGARROFO_PRUEBAS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-deps:
-	@tools/instalar-dependencias
-
-configure: deps
-	@cmake -S . -B $(BUILD) >/dev/null
-
-play: all
+# The tests stay out of this build: the game alone is a few dozen files.
+play:
+	@tools/instalar-dependencias juego
+	@cmake -S . -B $(BUILD) -DGARROFO_PRUEBAS=OFF >/dev/null
+	cmake --build $(BUILD) --target garrofo3 -j $(JOBS)
 	$(BUILD)/garrofo3
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-package: deps
-	cmake -S . -B build-paquete -DCMAKE_BUILD_TYPE=Release -DGARROFO_PRUEBAS=OFF >/dev/null
-	cmake --build build-paquete -j $(JOBS)
-	cd build-paquete && cpack -G DEB
+package:
+	@tools/instalar-dependencias todo
+	tools/empaquetar build-paquete
 
 clean:
-	rm -rf $(BUILD) build-paquete
+	rm -rf $(BUILD) build-paquete build-bench
 
 # Measures the game in release mode beside a bare Qt window on its own X server (build-bench/).
-bench: deps
+bench:
+	@tools/instalar-dependencias todo
 	@bench/medir

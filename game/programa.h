@@ -16,6 +16,7 @@ struct Programa {
     LibroAbierto diario;
     CajaFuerte caja;
     bool terminado = false;  // the program has ended: no event is handled any more
+    bool partidaDeUsuario = false;  // the saved game lives in the user's data folder (save/lugar.h)
 
     // The game window, created with a new game the first time anything refers to it.
     Juego& juego();

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+
+#include "save/motivo.h"
 
 namespace garrofo {
 
@@ -33,6 +36,7 @@ bool escribirTodo(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // no progress and no reason given
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
@@ -65,24 +69,48 @@ std::optional<std::string> LeerFichero(const std::string& ruta, std::size_t maxi
     }
 }
 
-bool GuardarFichero(const std::string& ruta, std::string_view bytes) {
-    std::string temporal = ruta + ".XXXXXX";
+namespace {
+
+// The file a save replaces: `ruta` itself, or the regular file a symbolic link leads to.
+std::optional<std::string> destinoDe(const std::string& ruta, std::string& destino) {
+    struct stat st{};
+    if (lstat(ruta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        destino = ruta;
+        return std::nullopt;
+    }
+    char* real = realpath(ruta.c_str(), nullptr);  // a dangling link or a loop fails here
+    if (!real) return MotivoDelSistema(errno);
+    destino = real;
+    std::free(real);
+    if (stat(destino.c_str(), &st) != 0) return MotivoDelSistema(errno);
+    if (!S_ISREG(st.st_mode)) return kNoEsUnFichero;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GuardarFichero(const std::string& ruta, std::string_view bytes) {
+    std::string destino;
+    if (auto fallo = destinoDe(ruta, destino)) return fallo;
+    std::string temporal = destino + ".XXXXXX";
     Descriptor f(mkstemp(temporal.data()));
-    if (f.fd() < 0) return false;
+    if (f.fd() < 0) return MotivoDelSistema(errno);
     // mkstemp makes the file private; a save is an ordinary file like any other the user writes.
     const mode_t mascara = umask(0);
     umask(mascara);
-    const bool escrito = fchmod(f.fd(), 0666 & ~mascara) == 0 && escribirTodo(f.fd(), bytes) &&
-                         fsync(f.fd()) == 0;
-    if (!f.Cerrar() || !escrito || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
+    int error = 0;
+    if (fchmod(f.fd(), 0666 & ~mascara) != 0 || !escribirTodo(f.fd(), bytes) || fsync(f.fd()) != 0) error = errno;
+    if (!f.Cerrar() && error == 0) error = errno;
+    if (error == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) error = errno;
+    if (error != 0) {
         unlink(temporal.c_str());
-        return false;
+        return MotivoDelSistema(error);
     }
     // Makes the rename itself durable. The new file is already in place, so a failure here is not
     // a failed save.
-    Descriptor dir(open(directorioDe(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(open(directorioDe(destino).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd() >= 0) fsync(dir.fd());
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace garrofo

@@ -12,7 +12,11 @@ namespace garrofo {
 std::optional<std::string> LeerFichero(const std::string& ruta, std::size_t maximo);
 
 // Replaces `ruta` with `bytes` through a temporary file in the same directory that is flushed to
-// disk and renamed over it. On failure the temporary file is removed and `ruta` is left as it was.
-bool GuardarFichero(const std::string& ruta, std::string_view bytes);
+// disk and renamed over it. A symbolic link is followed: its target is replaced the same way, in
+// the target's directory, and the link stays. On failure the temporary file is removed and every
+// file is left as it was; the answer says why, in words for the player. Nothing when saved.
+std::optional<std::string> GuardarFichero(const std::string& ruta, std::string_view bytes);
+
+inline constexpr const char* kNoEsUnFichero = "No es un fichero normal";
 
 }  // namespace garrofo

@@ -4,6 +4,7 @@
 
 #include "game/juego.h"
 #include "save/fichero.h"
+#include "save/lugar.h"
 
 namespace garrofo {
 
@@ -27,26 +28,37 @@ void ponerPartida(Juego& j, const Partida& p) {
     j.Conversacion = p.Conversacion;
     j.pantalla = p.pantalla;
     RestaurarEscena(j);
-    // The verbs or the "next" button, whichever the loaded dialogue needs to go on.
-    if (p.HablarConFantasma == 1 || p.HablarConVirgen == 1)
+    // The verbs or the "next" button, whichever the loaded dialogue needs to go on. A dialogue
+    // starts with no verb waiting, or a press on the scene would finish a sentence in it.
+    if (p.HablarConFantasma == 1 || p.HablarConVirgen == 1) {
+        AcabarAccion(j);
         EmpezarConversacion(j);
-    else
+    } else
         AcabarConversacion(j);
 }
 
 }  // namespace
 
+std::string NoSeHaGuardado(const std::string& ruta, const std::string& motivo) {
+    return "No se ha podido guardar la partida en «" + ruta + "»: " + motivo;
+}
+
 void PulsarGuardar(Programa& p) {
+    const std::string ruta = RutaDePartida(p.partidaDeUsuario);
     const auto bytes = EscribirPartida(PartidaDe(p.juego()));
-    if (bytes && GuardarFichero(std::string(kFicheroPartida), *bytes))
-        p.tk.Mensaje(std::string(kPartidaGuardada), "Aviso", Icono::Ninguno);
+    std::optional<std::string> fallo;
+    if (!bytes) fallo = std::string(kPartidaInvalida);
+    if (!fallo && p.partidaDeUsuario) fallo = CrearCarpetasDe(ruta);
+    if (!fallo) fallo = GuardarFichero(ruta, *bytes);
+    if (fallo)
+        p.tk.Mensaje(NoSeHaGuardado(ruta, *fallo), "Error", Icono::Ninguno);
     else
-        p.tk.Mensaje(std::string(kNoSeHaGuardado), "Error", Icono::Ninguno);
+        p.tk.Mensaje(std::string(kPartidaGuardada), "Aviso", Icono::Ninguno);
 }
 
 void PulsarCargar(Programa& p) {
     Juego& j = p.juego();
-    const auto bytes = LeerFichero(std::string(kFicheroPartida), kMaximoBytes);
+    const auto bytes = LeerFichero(RutaDePartida(p.partidaDeUsuario), kMaximoBytes);
     const auto partida = bytes ? LeerPartida(*bytes) : std::nullopt;
     if (!partida) {
         p.tk.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -84,6 +86,46 @@ TEST_F(Dibujos, EveryHotspotHasItsThing) {
         const double parte = cubierto.width() * cubierto.height() / (dentro.width() * dentro.height());
         EXPECT_GE(parte, 0.5);
     }
+}
+
+// The worm lives where "Coger Tierra" finds it: its colour shows nowhere else in the cemetery.
+TEST_F(Dibujos, TheWormPeepsOutOfTheLooseEarthOnly) {
+    const Dibujo& d = *DibujoDe(HolderDeEscena(2));
+    QRectF tierra;
+    for (const Hotspot& h : Hotspots())
+        if (h.escena == 2 && std::string_view(h.nombre) == "Tierra")
+            tierra = QRectF(QPointF(h.x1 / 15, h.y1 / 15), QPointF(h.x2 / 15, h.y2 / 15));
+    ASSERT_FALSE(tierra.isEmpty());
+    const QImage img = pintar(d);
+    auto rosa = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 110 && qGreen(c) < 190 && qBlue(c) > 140 && qBlue(c) < 210; };
+    int dentro = 0, fuera = 0;
+    const QRectF cerca = tierra.adjusted(-1, -1, 1, 1);  // the worm's smoothed edge
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (rosa(img.pixel(x, y))) (cerca.contains(QPointF(x + 0.5, y + 0.5)) ? dentro : fuera)++;
+    EXPECT_GE(dentro, 4) << "no worm on the loose earth";
+    EXPECT_EQ(fuera, 0) << "worm-pink pixels outside the loose earth";
+}
+
+// The five wall pictures hint at the safe's combination: no other framed picture may hang in the
+// house, so every picture-like drawing of a scene has a hotspot of that scene.
+TEST_F(Dibujos, OnlyTheCluePicturesHangOnTheWalls) {
+    const QRegularExpression cuadro(R"re(id="([a-z0-9-]*(?:cuadro|retrato|marco|lienzo|pintura)[a-z0-9-]*)")re");
+    int vistos = 0;
+    for (int16_t escena = 1; escena <= 12; ++escena) {
+        const Dibujo& d = *DibujoDe(HolderDeEscena(escena));
+        QFile f(ruta(d.archivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        for (const auto& m : cuadro.globalMatch(svg)) {
+            ++vistos;
+            bool conHotspot = false;
+            for (const Hotspot& h : Hotspots())
+                conHotspot |= h.escena == escena && slug(h.nombre) == m.captured(1);
+            EXPECT_TRUE(conHotspot) << d.archivo << " #" << m.captured(1).toStdString();
+        }
+    }
+    EXPECT_EQ(vistos, 5) << "the five clue pictures";
 }
 
 TEST(Slug, Forms) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstring>
+#include <locale.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,8 @@
 #include "en_directorio.h"
 #include "jugador.h"
 #include "save/fichero.h"
+#include "save/lugar.h"
+#include "save/motivo.h"
 #include "save/partida.h"
 #include "side/caja.h"
 #include "story/conversaciones.h"
@@ -96,7 +100,10 @@ class GuardarPartida : public EnDirectorio {};
 class CargarPartida : public EnDirectorio {};
 
 MensajeVisto Aviso() { return {std::string(kPartidaGuardada), "Aviso", Icono::Ninguno}; }
-MensajeVisto Error() { return {std::string(kNoSeHaGuardado), "Error", Icono::Ninguno}; }
+// The "Error" box of a save to `ruta` that failed for `motivo`.
+MensajeVisto Error(const std::string& motivo, const std::string& ruta = "partida") {
+    return {"No se ha podido guardar la partida en «" + ruta + "»: " + motivo, "Error", Icono::Ninguno};
+}
 MensajeVisto ErrorDeCarga() { return {std::string(kNoSePuedeCargar), "Error", Icono::Ninguno}; }
 
 void EsperarMensajes(const Banco& b, const std::vector<MensajeVisto>& esperados) {
@@ -178,8 +185,8 @@ TEST_F(GuardarPartida, ReplacesTheOldFileAsAnOrdinaryFile) {
 // Ways a save can fail even for root. Each one must keep the old file byte for byte, leave no
 // temporary file behind and say so in the "Error" box, never in "Aviso".
 TEST_F(GuardarPartida, AFailedSaveKeepsTheOldFile) {
-    const struct { const char* nombre; void (*guardar)(Programa&); } casos[] = {
-        {"disk refuses the bytes",
+    const struct { const char* nombre; std::string motivo; void (*guardar)(Programa&); } casos[] = {
+        {"disk refuses the bytes", MotivoDelSistema(EFBIG),
          [](Programa& p) {
              // The file-size limit makes write() fail as it would on a full disk.
              rlimit antes{};
@@ -192,17 +199,17 @@ TEST_F(GuardarPartida, AFailedSaveKeepsTheOldFile) {
              setrlimit(RLIMIT_FSIZE, &antes);
              std::signal(SIGXFSZ, senal);
          }},
-        {"item with a quote",
+        {"item with a quote", std::string(kPartidaInvalida),
          [](Programa& p) {
              p.juego().objetos.AddItem("Dice \"hola\"");
              PulsarGuardar(p);
          }},
-        {"item with no Windows byte",
+        {"item with no Windows byte", std::string(kPartidaInvalida),
          [](Programa& p) {
              p.juego().objetos.AddItem("Llave 日本");
              PulsarGuardar(p);
          }},
-        {"scene the reader refuses",
+        {"scene the reader refuses", std::string(kPartidaInvalida),
          [](Programa& p) {
              p.juego().pantalla = 13;
              PulsarGuardar(p);
@@ -214,7 +221,7 @@ TEST_F(GuardarPartida, AFailedSaveKeepsTheOldFile) {
         Menu b;
         c.guardar(b.p);
         EXPECT_EQ(Leer("partida"), kEjemplo);
-        EsperarMensajes(b, {Error()});
+        EsperarMensajes(b, {Error(c.motivo)});
         EXPECT_EQ(Contenido(dir_), std::vector<std::string>{"partida"});
     }
 }
@@ -224,7 +231,7 @@ TEST_F(GuardarPartida, OverADirectoryFailsAndLeavesItAlone) {
     Escribir("partida/dentro", "algo");
     Menu b;
     PulsarGuardar(b.p);
-    EsperarMensajes(b, {Error()});
+    EsperarMensajes(b, {Error(MotivoDelSistema(EISDIR))});
     EXPECT_EQ(Leer("partida/dentro"), "algo");
     EXPECT_EQ(Contenido(dir_), std::vector<std::string>{"partida"});
 }
@@ -236,7 +243,135 @@ TEST_F(GuardarPartida, InADirectoryThatNoLongerExistsFails) {
     fs::remove(borrado);
     Menu b;
     PulsarGuardar(b.p);
-    EsperarMensajes(b, {Error()});
+    EsperarMensajes(b, {Error(MotivoDelSistema(ENOENT))});
+}
+
+// A symbolic link called `partida`: the save replaces what it leads to, in that folder, and the
+// link stays a link.
+TEST_F(GuardarPartida, ThroughALinkReplacesItsTargetInTheTargetsFolder) {
+    fs::create_directories("otra/carpeta");
+    Escribir("otra/carpeta/mi-partida", kEjemplo);
+    fs::create_symlink("otra/carpeta/mi-partida", "partida");
+    Menu b;
+    PulsarGuardar(b.p);
+    EsperarMensajes(b, {Aviso()});
+    EXPECT_TRUE(fs::is_symlink("partida"));
+    EXPECT_EQ(fs::read_symlink("partida"), "otra/carpeta/mi-partida");
+    EXPECT_EQ(Leer("otra/carpeta/mi-partida"), kNuevaPartida);
+    EXPECT_EQ(Contenido(dir_ / "otra/carpeta"), std::vector<std::string>{"mi-partida"});
+    EXPECT_EQ(Contenido(dir_), (std::vector<std::string>{"otra", "partida"}));
+}
+
+// A link that leads nowhere, or to something a save must not replace: an "Error" box, and every
+// file stays as it was.
+TEST_F(GuardarPartida, ThroughABadLinkFailsAndTouchesNothing) {
+    const struct { const char* nombre; const char* destino; void (*preparar)(); std::string motivo; } casos[] = {
+        {"dangling", "no-existe", [] {}, MotivoDelSistema(ENOENT)},
+        {"into a missing folder", "falta/partida", [] {}, MotivoDelSistema(ENOENT)},
+        {"to a directory", "carpeta", [] { fs::create_directory("carpeta"); }, kNoEsUnFichero},
+        {"to a FIFO", "tuberia", [] { ASSERT_EQ(mkfifo("tuberia", 0644), 0); }, kNoEsUnFichero},
+        {"loop", "partida", [] {}, MotivoDelSistema(ELOOP)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        c.preparar();
+        fs::create_symlink(c.destino, "partida");
+        const auto antes = Contenido(dir_);
+        Menu b;
+        PulsarGuardar(b.p);
+        EsperarMensajes(b, {Error(c.motivo)});
+        EXPECT_EQ(fs::read_symlink("partida"), c.destino);
+        EXPECT_EQ(Contenido(dir_), antes);
+        if (fs::is_directory("carpeta")) {
+            EXPECT_TRUE(fs::is_empty("carpeta"));
+        }
+    }
+}
+
+// Sets an environment variable for the life of the object (unset with nullptr).
+class ConVariable {
+public:
+    ConVariable(const char* nombre, const char* valor) : nombre_(nombre) {
+        if (const char* v = std::getenv(nombre)) antes_ = v;
+        valor ? setenv(nombre, valor, 1) : unsetenv(nombre);
+    }
+    ~ConVariable() { antes_ ? setenv(nombre_, antes_->c_str(), 1) : unsetenv(nombre_); }
+    ConVariable(const ConVariable&) = delete;
+    ConVariable& operator=(const ConVariable&) = delete;
+
+private:
+    const char* nombre_;
+    std::optional<std::string> antes_;
+};
+
+// With the option, the saved game lives in the user's data folder, never the working directory.
+TEST_F(GuardarPartida, ForTheUserGoesToTheDataFolder) {
+    const std::string casa = (dir_ / "casa").string();
+    const std::string datos = (dir_ / "datos/compartidos").string();
+    const std::string datosConBarra = datos + "/";
+    const struct { const char* nombre; const char* xdg; std::string carpeta; } casos[] = {
+        {"XDG_DATA_HOME set", datos.c_str(), datos + "/garrofo3"},
+        {"XDG_DATA_HOME with a trailing slash", datosConBarra.c_str(), datos + "/garrofo3"},
+        {"XDG_DATA_HOME unset", nullptr, casa + "/.local/share/garrofo3"},
+        {"XDG_DATA_HOME empty", "", casa + "/.local/share/garrofo3"},
+        {"XDG_DATA_HOME relative, so invalid", "datos/compartidos", casa + "/.local/share/garrofo3"},
+    };
+    fs::create_directory(casa);
+    ConVariable home("HOME", casa.c_str());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ConVariable xdg("XDG_DATA_HOME", c.xdg);
+        fs::remove_all(dir_ / "datos");
+        fs::remove_all(casa + "/.local");
+        const std::string ruta = c.carpeta + "/partida";
+        EXPECT_EQ(RutaDePartida(true), ruta);
+        EXPECT_EQ(RutaDePartida(false), "partida");
+
+        Menu b;
+        b.p.partidaDeUsuario = true;
+        PulsarGuardar(b.p);
+        EsperarMensajes(b, {Aviso()});
+        EXPECT_EQ(Leer(ruta), kNuevaPartida);
+        // Every folder the save made is the user's alone.
+        for (fs::path f = c.carpeta; f != dir_ && f != casa; f = f.parent_path())
+            EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_all) << f;
+        EXPECT_FALSE(fs::exists("partida"));
+
+        // The load reads the same file, and only that one.
+        Escribir("partida", kEjemplo);
+        Menu otro;
+        otro.p.partidaDeUsuario = true;
+        PulsarCargar(otro.p);
+        EXPECT_TRUE(otro.tk.mensajes.empty());
+        EXPECT_EQ(PartidaDe(otro.j()), *LeerPartida(kNuevaPartida));
+        fs::remove("partida");
+    }
+    EXPECT_EQ(fs::status(casa).permissions() & fs::perms::group_all, fs::perms::group_read | fs::perms::group_exec)
+        << "an existing folder keeps its mode";
+}
+
+TEST_F(GuardarPartida, ForTheUserNamesTheFileWhenTheFolderCannotBeMade) {
+    Escribir("no-es-carpeta", "");
+    const std::string xdg = (dir_ / "no-es-carpeta").string();
+    ConVariable variable("XDG_DATA_HOME", xdg.c_str());
+    Menu b;
+    b.p.partidaDeUsuario = true;
+    PulsarGuardar(b.p);
+    EsperarMensajes(b, {Error(MotivoDelSistema(ENOTDIR), xdg + "/garrofo3/partida")});
+    EXPECT_EQ(Leer("no-es-carpeta"), "");
+}
+
+// The reason comes from the C library, in Spanish on a machine that has a Spanish locale.
+TEST(MotivoDelSistema, IsTheCLibrarysMessageInSpanishWhereThereIsOne) {
+    const locale_t es = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "es_ES.UTF-8", nullptr);
+    if (!es) {
+        EXPECT_EQ(MotivoDelSistema(ENOENT), std::strerror(ENOENT));
+        GTEST_SKIP() << "no Spanish locale on this machine: the messages stay in the library's language";
+    }
+    freelocale(es);
+    EXPECT_EQ(MotivoDelSistema(ENOENT), "No existe el fichero o el directorio");
+    EXPECT_EQ(MotivoDelSistema(EISDIR), "Es un directorio");
 }
 
 TEST_F(CargarPartida, TheExampleRunsTheLoadStepsAndShowsTheGame) {
@@ -318,6 +453,28 @@ TEST_F(CargarPartida, SetsTheDialogueModeFromTheFlags) {
             EXPECT_EQ(j.Siguiente.visible, c.dialogo);
         }
     }
+}
+
+// A verb clicked before the load waits for no name once the loaded game is in a dialogue: a
+// press on the scene then finishes no sentence.
+TEST_F(CargarPartida, IntoADialogueLeavesNoVerbWaiting) {
+    Escribir("partida", "1\r\n\"Biblia\"\r\n0,#FALSE#,0,1,3,2\r\n");
+    Menu b;
+    Jugador yo{b};
+    PulsarJugar(b.p);
+    yo.Verbo(V::Abrir);
+    ASSERT_EQ(b.j().veces, 1);
+    PulsarPalMenu(b.p);
+    PulsarCargar(b.p);
+    EXPECT_EQ(b.j().veces, 0);
+    EXPECT_EQ(b.j().ponCon, 0);
+    ASSERT_TRUE(b.j().Siguiente.visible);
+    yo.Escena("Principal");
+    EXPECT_EQ(b.j().pantalla, 2);
+    EXPECT_EQ(b.j().acciones.caption, "Ir a ");
+    PulsarSiguiente(b.j());
+    EXPECT_EQ(b.j().Conversacion, 4);
+    EXPECT_EQ(b.j().resultado.caption, GuionDe(Companero::Virgen)[4]);
 }
 
 TEST_F(CargarPartida, ALoadedDialogueGoesOnFromItsLine) {

@@ -10,6 +10,7 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventana.h"
+#include "textos_largos.h"
 
 using namespace garrofo;
 
@@ -48,6 +49,13 @@ int main(int argc, char** argv) {
         enlace.Refrescar();
         guardar(Ventana::Juego, qPrintable(QString("juego-escena-%1").arg(n, 2, 10, QChar('0'))));
     }
+
+    // The longest reply over scene 1, where the red house and the white moon lie behind it.
+    IrAPantalla(j, 1, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Ocultar);
+    MostrarRespuesta(j, qt::test::RespuestaMasLarga().toStdString());
+    enlace.Refrescar();
+    guardar(Ventana::Juego, "juego-escena-01-respuesta-larga");
+    BorrarAmbasRespuestas(j);
 
     // The reply labels, the name field and the command line filled, and a dialogue on show.
     IrAPantalla(j, 8, 3000, Holder::Prota3, Cambio::Mostrar, Cambio::Igual);

@@ -49,7 +49,7 @@ void guardarPartidaDelFinal() {
     p.Brebaje = 1;
     p.pantalla = 2;
     const auto bytes = EscribirPartida(p);
-    if (!bytes || !GuardarFichero(std::string(kFicheroPartida), *bytes)) ADD_FAILURE() << "could not write the saved game";
+    if (!bytes || GuardarFichero(std::string(kFicheroPartida), *bytes)) ADD_FAILURE() << "could not write the saved game";
 }
 
 std::vector<QWidget*> ventanasVisibles() {

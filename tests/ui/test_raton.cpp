@@ -1,5 +1,6 @@
 // Which control a press reaches, and what the scene picture and the actors make of the pointer.
 #include <QLabel>
+#include <QTest>
 
 #include "banco.h"
 
@@ -148,6 +149,58 @@ TEST(Raton, TheActorsAndTheSceneTrackThePointerWithoutAPressedButton) {
     EXPECT_EQ(texto(b, "muestra"), "Virgen");
     Mover(b.Control("objetos"), {10, 10});  // elsewhere: the name stays
     EXPECT_EQ(texto(b, "muestra"), "Virgen");
+}
+
+// Qt sends every move to the control a button was pressed on, wherever the pointer goes. While
+// the button is held, a move must still name only what a free move would name: points of the
+// scene picture that no other control covers.
+TEST(Raton, MovesWithAHeldButtonNameOnlyWhatAFreeMoveWould) {
+    Banco b;
+    b.Jugar();
+    IrAPantalla(b.j(), 5, 1500, Holder::Prota1, Cambio::Igual, Cambio::Igual);
+    b.Refrescar();
+    QWidget* escena = b.Control("Image1");
+    QWindow* ventana = b.vj().windowHandle();
+    auto enVentana = [&](QPoint enEscena) { return escena->mapTo(&b.vj(), enEscena); };
+    // What the core would name at a point of the scene picture, covered or not.
+    auto nombreEn = [&](QPoint enEscena) {
+        Juego copia = b.j();
+        MoverSobreEscena(copia, static_cast<float>(enEscena.x() * 15), static_cast<float>(enEscena.y() * 15));
+        return copia.muestra.caption;
+    };
+    const QPoint pasillo = PuntoLibre(b, "Pasillo");
+    const QPoint puerta = PuntoLibre(b, "Puerta Derecha");
+
+    struct Caso {
+        const char* donde;
+        std::function<QPoint()> punto;  // of the scene picture, taken when the move is made
+        const char* tapado;             // what the core names there
+    };
+    const Caso casos[] = {
+        {"below the picture", [&] { return QPoint(30, escena->height() + 5); }, "Principal"},
+        {"over the monk", [&] { return b.Control("Image3")->geometry().center() - escena->pos(); }, "Puerta Izquierda"},
+        {"over the menu button", [&] { return b.Control("PalMenu")->geometry().center() - escena->pos(); }, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        Mover(escena, pasillo);
+        ASSERT_EQ(texto(b, "muestra"), "Pasillo");
+        QTest::mousePress(ventana, Qt::LeftButton, {}, enVentana(pasillo));
+        const QPoint punto = c.punto();
+        if (*c.tapado) {
+            ASSERT_EQ(nombreEn(punto), c.tapado);
+        }
+        QTest::mouseMove(ventana, enVentana(punto));
+        EXPECT_EQ(texto(b, "muestra"), "Pasillo") << "a held move named what lies covered";
+        // Back over the open picture with the button still held: named as ever.
+        QTest::mouseMove(ventana, enVentana(puerta));
+        EXPECT_EQ(texto(b, "muestra"), "Puerta Derecha");
+        QTest::mouseRelease(ventana, Qt::LeftButton, {}, enVentana(puerta));
+        // A free move to the same covered point names nothing either.
+        Mover(escena, pasillo);
+        Mover(escena, c.punto());
+        EXPECT_EQ(texto(b, "muestra"), "Pasillo");
+    }
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ void ControlImagen::mouseMoveEvent(QMouseEvent* e) {
         e->ignore();
         return;
     }
+    // With a button held Qt sends every move here, wherever the pointer is. Such a move counts
+    // only where a free one would reach this control: on it, and not under another control.
+    if (e->buttons() != Qt::NoButton) {
+        QWidget* ventana = window();
+        if (ventana->childAt(mapTo(ventana, e->position().toPoint())) != this) return;
+    }
     alMover(enTwips(e->position().x()), enTwips(e->position().y()));
 }
 

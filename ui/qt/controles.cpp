@@ -5,6 +5,7 @@
 
 #include "ui/qt/boton.h"
 #include "ui/qt/control_imagen.h"
+#include "ui/qt/etiqueta_contorno.h"
 
 namespace garrofo::qt {
 
@@ -26,7 +27,9 @@ QWidget* crear(QWidget* ventana, const Control& c) {
             return im;
         }
         case Tipo::Etiqueta: {
-            auto* l = new QLabel(texto(c.texto), ventana);
+            // Text over a picture gets an outline of its own, so that it reads over any of them.
+            QLabel* l = c.borde == Borde::Contorno ? new EtiquetaConContorno(texto(c.texto), ventana)
+                                                   : new QLabel(texto(c.texto), ventana);
             l->setGeometry(r);
             // Labels keep their size: a caption wraps at blanks and what does not fit is cut off.
             l->setTextFormat(Qt::PlainText);

@@ -37,7 +37,8 @@ QFont FuenteDe(const Letra& l);
 
 enum class Tipo { Imagen, Etiqueta, Lista, Boton };
 
-enum class Borde { Ninguno, Simple };
+// Contorno: no frame, but a thin outline round the letters, for text that lies over a picture.
+enum class Borde { Ninguno, Simple, Contorno };
 
 struct Control {
     std::string_view nombre;        // the control's name, also its Qt object name

@@ -40,7 +40,10 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
 
 Enlace::~Enlace() = default;
 
-void Enlace::Empezar(const Opciones&) { tk_.Mostrar(Ventana::Primero); }
+void Enlace::Empezar(const Opciones& opciones) {
+    programa_.partidaDeUsuario = opciones.partidaDeUsuario;
+    tk_.Mostrar(Ventana::Primero);
+}
 
 void Enlace::Atender(const Manejador& m) {
     if (programa_.terminado) return;
