@@ -157,7 +157,7 @@ TEST(Teclas, TheRevealOfEveryScene) {
                 EXPECT_FALSE(marcas[i].rotulo.intersects(marcas[k].rotulo))
                     << marcas[i].nombre.toStdString() << " over " << marcas[k].nombre.toStdString();
         }
-        if (n == 1 || n == 5 || n == 10) {
+        if (n == 1 || n == 2 || n == 5 || n == 10) {
             // With the monk, and in the hall its first target focused.
             b.j().Image3.visible = true;
             b.Refrescar();
