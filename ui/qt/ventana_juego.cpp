@@ -179,6 +179,9 @@ bool VentanaJuego::event(QEvent* e) {
         bloqueada_ = e->type() == QEvent::WindowBlocked;
         espacio_ = false;  // its release goes to the modal window
         mostrarRevelado();
+        // A modal window (the keys box) that comes up while a button is held on the list takes
+        // the release: the list shows the game's pick again rather than the pressed entry.
+        mostrarSeleccion();
     } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
         espacio_ = false;  // and to whatever window took the keyboard
         mostrarRevelado();
