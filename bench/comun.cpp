@@ -16,6 +16,12 @@ int Segundos() {
     return n > 0 ? n : 10;
 }
 
+double ZoomDelBanco() {
+    const char* s = std::getenv("BANCO_ZOOM");
+    const double z = s ? std::atof(s) : 0;
+    return z >= 1 ? z : 1;
+}
+
 void AnotarArranque(const char* programa, const Pintado& p) {
     if (!EsperarHasta([&] { return p.veces > 0; }, 30000)) {
         std::fprintf(stderr, "%s: the window was never painted\n", programa);

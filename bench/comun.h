@@ -8,6 +8,10 @@ namespace banco {
 // Seconds each still or walking stretch lasts (BANCO_SEGUNDOS, 10 by default).
 int Segundos();
 
+// The zoom this run measures at (BANCO_ZOOM, 1 by default). Every line a run at another zoom
+// notes carries it in its key: "memoria_mb_z3".
+double ZoomDelBanco();
+
 // Waits for the first painting of the window and notes the start-up time; with
 // BANCO_SOLO_ARRANQUE set, the program ends there.
 void AnotarArranque(const char* programa, const Pintado& p);

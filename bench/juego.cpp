@@ -1,12 +1,15 @@
 // The game as a player meets it, measured: start-up to the title menu, standing still there,
 // "Jugar" to the first scene, standing still in the game, a walk back and forth, and a change
-// of scene. It starts the way the game's own main() does.
+// of scene. It starts the way the game's own main() does. With BANCO_ZOOM it starts one zoom
+// step below and measures the key press up to that zoom, then memory, the walk (at 2x) and a
+// change of scene there.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +18,8 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/control_imagen.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/opciones.h"
+#include "ui/qt/zoom.h"
 #include "ui/qt/ventana_juego.h"
 #include "ui/qt/ventana_primero.h"
 
@@ -75,17 +80,53 @@ QPoint EnEscena1(const char* nombre, QWidget& escena) {
     std::optional<QPoint> mejor;
     for (const garrofo::Hotspot& h : garrofo::Hotspots()) {
         if (h.escena != 1 || std::string_view(h.nombre) != nombre || !h.EnClic()) continue;
+        const double z = garrofo::qt::Zoom();
         const QRect r = QRect(QPoint(int(h.x1 / 15) + 1, int(h.y1 / 15) + 1), QPoint(int(h.x2 / 15), int(h.y2 / 15)))
-                            .intersected(escena.rect());
+                            .intersected(QRect(0, 0, int(escena.width() / z), int(escena.height() / z)));
         for (int x = r.left(); x <= r.right(); ++x)
             for (int y = r.top(); y <= r.bottom(); ++y) {
-                const QPoint pt(x, y);
+                const QPoint pt(int((x + 0.5) * z), int((y + 0.5) * z));
                 if (ventana.childAt(escena.mapTo(&ventana, pt)) != &escena) continue;
                 if (!mejor || (pt - r.center()).manhattanLength() < (*mejor - r.center()).manhattanLength()) mejor = pt;
             }
     }
     if (!mejor) Fallar("no free point of scene 1 leads there");
     return *mejor;
+}
+
+// "Ir a" the cemetery: the first showing of another scene.
+void CambiarDeEscena(Enlace& enlace, const Pintado& partida) {
+    auto& vj = enlace.juego();
+    auto& escena = *vj.controles().De<garrofo::qt::ControlImagen>("Image1");
+    Esperar(300);
+    auto& irA = *vj.controles().De<QWidget>("abrir");
+    Pulsar(irA, irA.rect().center());
+    Esperar(300);
+    const int64_t t1 = Ahora();
+    Pulsar(escena, EnEscena1("Cementerio", escena));
+    const double ms = MsHastaPintado(partida, t1);
+    if (enlace.programa().juego().pantalla != 2) Fallar("\"Ir a\" the cemetery did not change the scene");
+    Anotar(kYo, "escena_ms", ms);
+}
+
+// Ctrl and "=" in the game window, as the player zooms in, to the window painted at the new size.
+void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
+    Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
+    if (!EsperarHasta([&] { return partida.veces > 0; })) Fallar("the game window was never painted");
+    Esperar(1000);
+    auto& vj = enlace.juego();
+    const int64_t t0 = Ahora();
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Equal, Qt::ControlModifier, "=");
+    QCoreApplication::sendEvent(&vj, &tecla);
+    if (garrofo::qt::Zoom() != zoom) Fallar("the key did not take the zoom up");
+    Anotar(kYo, "zoom_ms", MsHastaPintado(partida, t0));
+    Esperar(500);
+    Anotar(kYo, "memoria_mb", MemoriaPicoMb());
+    if (zoom == 2) {
+        auto& escena = *vj.controles().De<garrofo::qt::ControlImagen>("Image1");
+        AnotarAndar(kYo, Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
+    }
+    CambiarDeEscena(enlace, partida);
 }
 
 void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
@@ -105,16 +146,7 @@ void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
     auto& escena = *vj.controles().De<garrofo::qt::ControlImagen>("Image1");
     AnotarAndar(kYo, Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
 
-    // "Ir a" the cemetery: the first showing of another scene.
-    Esperar(300);
-    auto& irA = *vj.controles().De<QWidget>("abrir");
-    Pulsar(irA, irA.rect().center());
-    Esperar(300);
-    const int64_t t1 = Ahora();
-    Pulsar(escena, EnEscena1("Cementerio", escena));
-    const double ms = MsHastaPintado(partida, t1);
-    if (enlace.programa().juego().pantalla != 2) Fallar("\"Ir a\" the cemetery did not change the scene");
-    Anotar(kYo, "escena_ms", ms);
+    CambiarDeEscena(enlace, partida);
 }
 
 }  // namespace
@@ -124,9 +156,15 @@ int main(int argc, char** argv) {
     garrofo::qt::PrepararAplicacion(app);
     Enlace enlace;
     Pintado menu(enlace.primero()), partida(enlace.juego());
-    enlace.Empezar();
+    const double zoom = ZoomDelBanco();
+    garrofo::qt::Opciones opciones;
+    if (zoom != 1) opciones.zoom = zoom - 0.5;  // one step below
+    enlace.Empezar(opciones);
     QTimer::singleShot(0, [&] {
-        Medir(enlace, menu, partida);
+        if (zoom == 1)
+            Medir(enlace, menu, partida);
+        else
+            MedirZoom(enlace, partida, zoom);
         QApplication::exit(0);
     });
     return app.exec();

@@ -1,5 +1,7 @@
 #include "medida.h"
 
+#include "comun.h"
+
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -161,7 +163,11 @@ void Pulsar(QWidget& control, QPoint punto) {
 }
 
 void Anotar(const char* programa, const char* clave, double valor) {
-    std::printf("%s %s %.3f\n", programa, clave, valor);
+    const double z = ZoomDelBanco();
+    if (z != 1)
+        std::printf("%s %s_z%g %.3f\n", programa, clave, z, valor);
+    else
+        std::printf("%s %s %.3f\n", programa, clave, valor);
     std::fflush(stdout);
 }
 

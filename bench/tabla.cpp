@@ -29,8 +29,15 @@ constexpr Fila kFilas[] = {
     {"CPU still in game window, ms/10 s", "partida_cpu_ms", "quieto_cpu_ms", Meta::NoMasQueElSuelo, 0},
     {"wake-ups still on title menu, /s", "menu_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
     {"wake-ups still in game window, /s", "partida_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
-    {"CPU walking, % of one core", "andar_cpu_pct", "andar_cpu_pct", Meta::MenosDe, 3},
+    {"CPU walking, % of one core", "andar_cpu_pct", "andar_cpu_pct", Meta::NoMasQueElSuelo, 0},
     {"wake-ups walking, /s", "andar_despertares", "andar_despertares", Meta::Ninguna, 0},
+    {"zoom key to 2x painted, ms", "zoom_ms_z2", nullptr, Meta::Hasta, 100},
+    {"zoom key to 3x painted, ms", "zoom_ms_z3", nullptr, Meta::Hasta, 150},
+    {"scene change painted at 2x, ms", "escena_ms_z2", nullptr, Meta::Hasta, 16},
+    {"scene change painted at 3x, ms", "escena_ms_z3", nullptr, Meta::Hasta, 16},
+    {"peak memory at 3x, MiB", "memoria_mb_z3", "memoria_mb_z3", Meta::SueloMas, 40},
+    {"CPU walking at 2x, % of one core", "andar_cpu_pct_z2", "andar_cpu_pct_z2", Meta::NoMasQueElSuelo, 0},
+    {"wake-ups walking at 2x, /s", "andar_despertares_z2", "andar_despertares_z2", Meta::Ninguna, 0},
 };
 
 using Medidas = std::map<std::string, std::vector<double>>;

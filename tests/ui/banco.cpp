@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimerEvent>
 
 #include "scenes/hotspots.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt::test {
 
@@ -30,6 +32,28 @@ QPoint enVentana(QWidget* control, QPoint punto) {
 void Banco::Jugar() {
     enlace.Empezar();
     Clic(enlace.primero().controles().De<QWidget>("jugar"));
+}
+
+const Controles& ControlesDe(Enlace& e, Ventana v) {
+    switch (v) {
+        case Ventana::Primero: return e.primero().controles();
+        case Ventana::Juego: return e.juego().controles();
+        case Ventana::LibroAbierto: return e.diario().controles();
+        case Ventana::CajaFuerte: return e.caja().controles();
+        case Ventana::YasTa: return e.fin().controles();
+    }
+    return e.juego().controles();
+}
+
+void AcabarCamino(Banco& b) {
+    for (int paso = 0; paso < 5000 && b.j().Timer1.enabled; ++paso) {
+        for (const char* nombre : {"Timer1", "TimerAndando", "AndandoAtras"}) {
+            QTimer* t = b.vj().findChild<QTimer*>(nombre);
+            if (!t->isActive() || (paso % 6 != 0 && t->interval() > 16)) continue;
+            QTimerEvent e(t->timerId());
+            QCoreApplication::sendEvent(t, &e);
+        }
+    }
 }
 
 void Clic(QWidget* control, QPoint punto) {
@@ -63,11 +87,16 @@ void ClicEnLista(Banco& b, const std::string& texto) {
 QPoint PuntoLibre(Banco& b, std::string_view nombre) {
     const int16_t escena = b.j().pantalla;
     QWidget* imagen = b.Control("Image1");
+    // Candidates in pixels of the 1x layout, where the hotspots are; pressed at the middle of
+    // that pixel at the present zoom.
+    const double z = Zoom();
+    auto alZoom = [z](QPoint pt) { return QPoint(static_cast<int>((pt.x() + 0.5) * z), static_cast<int>((pt.y() + 0.5) * z)); };
+    const int ancho = static_cast<int>(imagen->width() / z), alto = static_cast<int>(imagen->height() / z);
     std::vector<QPoint> candidatos;
     for (const Hotspot& h : Hotspots()) {
         if (h.escena != escena || h.nombre != nombre || !h.EnClic()) continue;
-        const int x1 = static_cast<int>(std::ceil(h.x1 / 15)), x2 = std::min<int>(h.x2 / 15, imagen->width() - 1);
-        const int y1 = static_cast<int>(std::ceil(h.y1 / 15)), y2 = std::min<int>(h.y2 / 15, imagen->height() - 1);
+        const int x1 = static_cast<int>(std::ceil(h.x1 / 15)), x2 = std::min<int>(h.x2 / 15, ancho - 1);
+        const int y1 = static_cast<int>(std::ceil(h.y1 / 15)), y2 = std::min<int>(h.y2 / 15, alto - 1);
         for (int x = x1; x <= x2; ++x)
             for (int y = y1; y <= y2; ++y) candidatos.emplace_back(x, y);
         // Nearest the middle first, where a player would aim.
@@ -78,7 +107,7 @@ QPoint PuntoLibre(Banco& b, std::string_view nombre) {
     }
     for (QPoint pt : candidatos) {
         if (NombreAlPulsar(escena, pt.x() * 15.0f, pt.y() * 15.0f).nombre != nombre) continue;
-        if (ControlEn(&b.vj(), imagen->mapTo(&b.vj(), pt)) == imagen) return pt;
+        if (ControlEn(&b.vj(), imagen->mapTo(&b.vj(), alZoom(pt))) == imagen) return alZoom(pt);
     }
     ADD_FAILURE() << "no free point on " << nombre << " in scene " << escena;
     return {-1, -1};

@@ -56,6 +56,13 @@ struct Banco {
     void Refrescar() { enlace.Refrescar(); }
 };
 
+// The controls of window `v`.
+const Controles& ControlesDe(Enlace& e, Ventana v);
+
+// A walk to its end, its timers fired in a fixed order: the same steps every time, at any zoom
+// or density.
+void AcabarCamino(Banco& b);
+
 // A press and release of the left button at `punto` of `control` (its centre by default),
 // delivered to the control's window at that place.
 void Clic(QWidget* control, QPoint punto = {-1, -1});
@@ -68,8 +75,8 @@ QWidget* ControlEn(QWidget* ventana, QPoint punto);
 // Clicks the entry `texto` of the inventory list.
 void ClicEnLista(Banco& b, const std::string& texto);
 
-// A point of the scene picture (its own pixels) inside the press rectangle `nombre` of the
-// current scene that no other control covers, as a player would pick it.
+// A point of the scene picture (its own pixels, at the present zoom) inside the press rectangle
+// `nombre` of the current scene that no other control covers, as a player would pick it.
 QPoint PuntoLibre(Banco& b, std::string_view nombre);
 // Clicks the verb image, then the named thing of the scene.
 void Hacer(Banco& b, const char* verbo, std::string_view nombre);

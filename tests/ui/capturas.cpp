@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "game/juego.h"
 #include "ui/primero.h"
 #include "ui/qt/aplicacion.h"
+#include "ui/qt/aumento.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventana.h"
 #include "textos_largos.h"
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: capturas DIRECTORY\n");
         return 2;
     }
+    // The player's own preferences play no part in the pictures.
+    QTemporaryDir preferencias;
+    qputenv("XDG_CONFIG_HOME", preferencias.path().toLocal8Bit());
     QApplication app(argc, argv);
     qt::PrepararAplicacion(app);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -26,8 +31,8 @@ int main(int argc, char** argv) {
 
     qt::Enlace enlace([] {});
     int fallos = 0;
-    auto guardar = [&](Ventana v, const char* nombre) {
-        QWidget& w = enlace.ventana(v);
+    auto guardarDe = [&](qt::Enlace& e, Ventana v, const char* nombre) {
+        QWidget& w = e.ventana(v);
         const QString ruta = dir.filePath(QString::fromUtf8(nombre) + ".png");
         if (!w.grab().save(ruta)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(ruta));
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
         }
     };
 
+    auto guardar = [&](Ventana v, const char* nombre) { guardarDe(enlace, v, nombre); };
     enlace.Empezar();
     guardar(Ventana::Primero, "primero");
 
@@ -76,5 +82,17 @@ int main(int argc, char** argv) {
     guardar(Ventana::LibroAbierto, "diario");
     guardar(Ventana::CajaFuerte, "caja");
     guardar(Ventana::YasTa, "fin");
+
+    // Twice the size: the title menu, and scene 1 as a new game shows it.
+    qt::Enlace grande([] {});
+    grande.Empezar();
+    grande.aumento().PonerZoom(2.0);
+    guardarDe(grande, Ventana::Primero, "primero-zoom-2");
+    grande.Atender(PulsarJugar);
+    guardarDe(grande, Ventana::Juego, "juego-zoom-2");
+    // Full screen, on whatever screen the platform gives (the tests give it 1920 x 1080).
+    grande.aumento().PonerPantallaCompleta(true);
+    QCoreApplication::processEvents();
+    guardarDe(grande, Ventana::Juego, "juego-pantalla-completa");
     return fallos == 0 ? 0 : 1;
 }

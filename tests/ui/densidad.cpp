@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimerEvent>
 
 #include "banco.h"
 #include "scenes/hotspots.h"
@@ -20,18 +19,6 @@ namespace {
 const char* kNombres[] = {"primero", "juego", "diario", "caja", "fin"};
 constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte,
                                  Ventana::YasTa};
-
-// A walk to its end, its timers fired in a fixed order: the same steps at every density.
-void acabarCamino(Banco& b) {
-    for (int paso = 0; paso < 5000 && b.j().Timer1.enabled; ++paso) {
-        for (const char* nombre : {"Timer1", "TimerAndando", "AndandoAtras"}) {
-            QTimer* t = b.vj().findChild<QTimer*>(nombre);
-            if (!t->isActive() || (paso % 6 != 0 && t->interval() > 16)) continue;
-            QTimerEvent e(t->timerId());
-            QCoreApplication::sendEvent(t, &e);
-        }
-    }
-}
 
 class Diario {
 public:
@@ -81,13 +68,13 @@ TEST(Densidad, WritesWhatTheScriptAndTheWindowsGiveAtThisDensity) {
         for (const Hotspot& h : Hotspots())
             if (h.escena == 1 && h.EnClic()) {
                 Hacer(b, "Mirar", h.nombre);
-                acabarCamino(b);  // where he stands mid-walk depends on the real timers
+                AcabarCamino(b);  // where he stands mid-walk depends on the real timers
                 d.Estado(h.nombre);
             }
         for (const auto& [verbo, nombre] : {std::pair{"abrir", "Cementerio"}, std::pair{"coger", "Tierra"},
                                             std::pair{"abrir", "Principal"}}) {
             Hacer(b, verbo, nombre);
-            acabarCamino(b);
+            AcabarCamino(b);
             d.Estado(nombre);
         }
         // Walks to both ends of the scene and back, with the pixels the monk stands on. Where he
@@ -95,7 +82,7 @@ TEST(Densidad, WritesWhatTheScriptAndTheWindowsGiveAtThisDensity) {
         for (const QPoint destino : {QPoint(540, 390), QPoint(10, 390), QPoint(270, 200)}) {
             Clic(b.Control("Image1"), destino);
             s << "ir " << destino.x() << "," << destino.y() << " Pos " << b.j().Pos << "\n";
-            acabarCamino(b);
+            AcabarCamino(b);
             d.Estado("llegar");
         }
         // The saved game, byte for byte, and what loading it puts on screen.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include "nitidez.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -62,21 +64,6 @@ double diferenciaMedia(const QImage& a, const QImage& b) {
     return suma / (a.width() * a.height());
 }
 
-// Detail finer than a 1 x pixel: how far the pixels of each 2 x 2 block stray from the block's
-// mean, squared. A picture drawn at 1 x and blown up has none when its pixels are doubled, and
-// little when they are smoothed.
-double detalleFino(const QImage& im) {
-    double suma = 0;
-    for (int y = 0; y + 1 < im.height(); y += 2)
-        for (int x = 0; x + 1 < im.width(); x += 2) {
-            const int p[] = {qGray(im.pixel(x, y)), qGray(im.pixel(x + 1, y)), qGray(im.pixel(x, y + 1)),
-                             qGray(im.pixel(x + 1, y + 1))};
-            const double media = (p[0] + p[1] + p[2] + p[3]) / 4.0;
-            for (int v : p) suma += (v - media) * (v - media);
-        }
-    return suma / (im.width() * im.height());
-}
-
 TEST(DensidadComparada, EveryWindowIsTwiceTheSizeInDevicePixels) {
     const auto m1 = medidas(g1x), m2 = medidas(g2x);
     for (const char* v : {"primero", "juego", "diario", "caja", "fin"}) {
@@ -99,10 +86,10 @@ TEST(DensidadComparada, TheSceneKeepsItsLayoutAndGainsDetail) {
         const double diferencia = diferenciaMedia(mitad(b), a);
         EXPECT_LT(diferencia, 4.0);
         // And it is no blown-up 1 x picture: either way of blowing one up has far less fine detail.
-        const double fino = detalleFino(b);
+        const double fino = garrofo::qt::test::DetalleFino(b);
         double ganancia = 0;
         for (const Qt::TransformationMode modo : {Qt::FastTransformation, Qt::SmoothTransformation}) {
-            const double ampliada = detalleFino(a.scaled(b.size(), Qt::IgnoreAspectRatio, modo));
+            const double ampliada = garrofo::qt::test::DetalleFino(a.scaled(b.size(), Qt::IgnoreAspectRatio, modo));
             EXPECT_GT(fino, 2 * ampliada) << (modo == Qt::FastTransformation ? "doubled pixels" : "smoothed");
             ganancia = std::max(ganancia, ampliada);
         }

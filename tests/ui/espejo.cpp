@@ -34,6 +34,7 @@ private:
     std::ostringstream o_;
 };
 
+std::string punto(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 bool visible(const QWidget* w) { return w->isVisibleTo(w->parentWidget()); }
 std::string texto(const QLabel* l) { return l->text().toStdString(); }
 std::string archivo(const Dibujo* d) {
@@ -59,8 +60,13 @@ void compararJuego(Comparacion& c, const Controles& w, const Juego& j, const Ven
     c.Igual("scene picture", archivo(w.De<ControlImagen>("Image1")->Mostrando()), archivo(DibujoDe(j.Image1.picture)));
     c.Igual("monk picture", archivo(w.De<ControlImagen>("Image3")->Mostrando()), archivo(DibujoDe(j.Image3.picture)));
     const QPoint prota = w.De<QWidget>("Image3")->pos();
-    c.Igual("monk x", prota.x(), APixeles(j.Image3.left));
-    c.Igual("monk y", prota.y(), APixeles(j.Image3.top));
+    // Every other control where the layout puts it at the present zoom.
+    for (const Control& fila : DisposicionJuego().controles)
+        if (fila.nombre != "Image3")
+            c.Igual(std::string(fila.nombre) + " place", punto(w.De<QWidget>(fila.nombre)->pos()),
+                    punto(w.Origen() + EnPixeles(fila.sitio).topLeft()));
+    c.Igual("monk x", prota.x(), w.Origen().x() + APixeles(j.Image3.left));
+    c.Igual("monk y", prota.y(), w.Origen().y() + APixeles(j.Image3.top));
 
     const auto* lista = w.De<QListWidget>("objetos");
     c.Igual("list entries", lista->count(), j.objetos.Count());

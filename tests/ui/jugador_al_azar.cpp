@@ -28,6 +28,7 @@
 #include "ui/qt/ventana_fin.h"
 #include "ui/qt/ventana_juego.h"
 #include "ui/qt/ventana_primero.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt::test {
 
@@ -87,6 +88,11 @@ void disparar(QTimer* t) {
     if (!t || !t->isActive()) return;
     QTimerEvent e(t->timerId());
     QCoreApplication::sendEvent(t, &e);
+}
+
+// A pixel of the 1x layout: the middle of where it lies at the present zoom.
+QPoint alZoom(QPoint pt) {
+    return QPoint(static_cast<int>((pt.x() + 0.5) * Zoom()), static_cast<int>((pt.y() + 0.5) * Zoom()));
 }
 
 std::string clase(const QWidget* w) {
@@ -251,6 +257,7 @@ void JugadorAlAzar::teclado() {
     teclas[clase(w->window())].insert(nombre);
     anotar(("key " + nombre).c_str(), w->window(), {0, 0});
     QTest::keyClick(w, t.tecla, t.mods);
+    zooms.insert(Zoom());
 }
 
 QPoint JugadorAlAzar::punto(QWidget* ventana) {
@@ -297,7 +304,7 @@ QPoint JugadorAlAzar::puntoEnElJuego() {
             auto* escena = v.controles().De<QWidget>("Image1");
             const int x1 = static_cast<int>(h.x1 / 15) + 1, y1 = static_cast<int>(h.y1 / 15) + 1;
             const QPoint pt(entre(x1, std::max(x1, static_cast<int>(h.x2 / 15))), entre(y1, std::max(y1, static_cast<int>(h.y2 / 15))));
-            return escena->mapTo(&v, pt);
+            return escena->mapTo(&v, alZoom(pt));
         }
     }
     if (r < 8) {
@@ -353,7 +360,7 @@ std::optional<QPoint> JugadorAlAzar::puntoDeNombre(const std::string& nombre) {
     for (const Hotspot& h : Hotspots()) {
         if (h.escena == j.pantalla && h.EnClic() && Mayusculas(h.nombre) == nombre) {
             const QPoint centro(static_cast<int>((h.x1 + h.x2) / 30), static_cast<int>((h.y1 + h.y2) / 30));
-            return v.controles().De<QWidget>("Image1")->mapTo(&v, centro);
+            return v.controles().De<QWidget>("Image1")->mapTo(&v, alZoom(centro));
         }
     }
     for (const char* actor : {"Virgen", "Fantasma"}) {

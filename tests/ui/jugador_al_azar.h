@@ -37,6 +37,7 @@ public:
     std::set<int16_t> escenas;
     std::map<std::string, std::set<std::string>> teclas;  // keys sent, by the window they reached
     static std::set<std::string> TodasLasTeclas();          // every key it may send
+    std::set<double> zooms;                                // the factors the keys led to
 
 private:
     using Destino = std::function<std::optional<QPoint>()>;  // a point of the game window, if any

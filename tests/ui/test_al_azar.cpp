@@ -34,6 +34,7 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     std::map<std::string, int> modales;
     std::set<int16_t> escenas;
     std::map<std::string, std::set<std::string>> teclas;
+    std::set<double> zooms;
     for (uint32_t semilla : semillas) {
         JugadorAlAzar jugador(semilla, kEventos / kSemillas);
         ASSERT_EQ(jugador.Jugar(), "");
@@ -41,8 +42,9 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
         escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
         for (const auto& [donde, t] : jugador.teclas) teclas[donde].insert(t.begin(), t.end());
+        zooms.insert(jugador.zooms.begin(), jugador.zooms.end());
     }
-    std::cout << "programs " << programas << ", scenes " << escenas.size();
+    std::cout << "programs " << programas << ", scenes " << escenas.size() << ", zooms " << zooms.size();
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
     for (const auto& [donde, t] : teclas) std::cout << ", " << t.size() << " keys in " << donde;
     std::cout << "\n";
@@ -51,6 +53,8 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     // every kind of modal window.
     EXPECT_GT(programas, static_cast<int>(semillas.size()));
     EXPECT_GE(escenas.size(), 6u);
+    // And its keys changed the zoom: steps and the full screen factor.
+    EXPECT_GE(zooms.size(), 3u);
     for (const char* m : {"diary", "safe", "end", "message box"}) EXPECT_GT(modales[m], 0) << m;
     // Every key reached the game window and the title menu, and keys reached every other window.
     EXPECT_EQ(teclas["game"], JugadorAlAzar::TodasLasTeclas());

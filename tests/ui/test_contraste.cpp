@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "banco.h"
+#include "ui/qt/etiqueta_contorno.h"
 #include "textos_largos.h"
 
 namespace garrofo::qt::test {
@@ -91,6 +92,21 @@ TEST(Contraste, TheLongestRepliesAndLinesReadOverEveryScene) {
             EXPECT_GE(m.legibles, 0.98 * m.letra) << m.legibles << " of " << m.letra << " pixels read";
         }
     }
+}
+
+// The outline grows with the letters, so it follows the game drawn bigger, and takes the colour
+// that stands out from each text: black round the monk's red, white round the partners' purple.
+TEST(Contraste, TheOutlineFollowsTheLettersSizeAndColour) {
+    Banco b;
+    QFont letra = b.Control<QLabel>("resultado")->font();
+    for (const auto& [pixeles, ancho] : {std::pair{13, 1.0}, {20, 20 / 13.0}, {26, 2.0}, {52, 4.0}, {8, 1.0}}) {
+        letra.setPixelSize(pixeles);
+        EXPECT_DOUBLE_EQ(AnchoDeContorno(letra), ancho) << pixeles;
+    }
+    EXPECT_EQ(ColorDeContorno(QColor(255, 0, 0)), QColor(Qt::black));
+    EXPECT_EQ(ColorDeContorno(QColor(192, 0, 192)), QColor(Qt::white));
+    EXPECT_EQ(ColorDeContorno(QColor(255, 255, 0)), QColor(Qt::black));
+    EXPECT_EQ(ColorDeContorno(QColor(0, 0, 128)), QColor(Qt::white));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ bool todoOpaco(const QImage& im) {
 TEST(Dibujos, EveryPictureHasItsNaturalSizeAndOpaquePicturesHideWhatIsBehind) {
     for (const Dibujo& d : TodosLosDibujos()) {
         SCOPED_TRACE(std::string(d.archivo));
-        const QImage& im = Dibujar(d);
+        const QImage im = Dibujar(d);
         EXPECT_EQ(im.deviceIndependentSize().toSize(), QSize(d.ancho, d.alto));
         if (!d.transparente) {
             EXPECT_TRUE(todoOpaco(im));
@@ -43,7 +43,7 @@ TEST(Dibujos, MissingOrBrokenDrawingsGetAStandInOfTheSameSize) {
     };
     for (const Dibujo& d : casos) {
         SCOPED_TRACE(std::string(d.archivo) + (d.transparente ? " figure" : " opaque"));
-        const QImage im = DibujarDesde(d, dir.path(), 1.0);
+        const QImage im = DibujarDesde(d, dir.path(), QSize(d.ancho, d.alto), 1.0);
         ASSERT_EQ(im.size(), QSize(d.ancho, d.alto));
         const QRgb centro = im.pixel(d.ancho / 2, d.alto / 2);
         EXPECT_EQ(qAlpha(centro), 255);
@@ -57,7 +57,7 @@ TEST(Dibujos, MissingOrBrokenDrawingsGetAStandInOfTheSameSize) {
 
 TEST(Dibujos, ASharperScreenGetsMorePixelsForTheSameSize) {
     const Dibujo& d = DibujoDe(Figura::Menu);
-    const QImage im = DibujarDesde(d, ":/arte", 2.0);
+    const QImage im = DibujarDesde(d, ":/arte", QSize(d.ancho, d.alto), 2.0);
     EXPECT_EQ(im.size(), QSize(2 * d.ancho, 2 * d.alto));
     EXPECT_EQ(im.deviceIndependentSize().toSize(), QSize(d.ancho, d.alto));
 }
@@ -70,8 +70,8 @@ TEST(Dibujos, AMirroredPictureIsDrawnRightToLeft) {
     f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">"
             "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#000\"/></svg>");
     f.close();
-    const QImage recto = DibujarDesde({"mitad.svg", 20, 10, true, false}, dir.path(), 1.0);
-    const QImage espejo = DibujarDesde({"mitad.svg", 20, 10, true, true}, dir.path(), 1.0);
+    const QImage recto = DibujarDesde({"mitad.svg", 20, 10, true, false}, dir.path(), QSize(20, 10), 1.0);
+    const QImage espejo = DibujarDesde({"mitad.svg", 20, 10, true, true}, dir.path(), QSize(20, 10), 1.0);
     EXPECT_EQ(qAlpha(recto.pixel(2, 5)), 255);
     EXPECT_EQ(qAlpha(recto.pixel(17, 5)), 0);
     EXPECT_EQ(qAlpha(espejo.pixel(2, 5)), 0);

@@ -80,17 +80,6 @@ const Sitio kSitios[] = {
     {Ventana::YasTa, "Command1", {352, 136, 73, 25}, "Fin"},
 };
 
-const Controles& controlesDe(Enlace& e, Ventana v) {
-    switch (v) {
-        case Ventana::Primero: return e.primero().controles();
-        case Ventana::Juego: return e.juego().controles();
-        case Ventana::LibroAbierto: return e.diario().controles();
-        case Ventana::CajaFuerte: return e.caja().controles();
-        case Ventana::YasTa: return e.fin().controles();
-    }
-    return e.juego().controles();
-}
-
 std::string textoDe(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
     if (auto* b = qobject_cast<QPushButton*>(w)) return b->text().toStdString();
@@ -104,7 +93,7 @@ TEST(Disposicion, EveryControlAtItsPixelPlaceWithItsCaption) {
     b.Refrescar();
     for (const Sitio& s : kSitios) {
         SCOPED_TRACE(s.control);
-        QWidget* w = controlesDe(b.enlace, s.ventana).De<QWidget>(s.control);
+        QWidget* w = ControlesDe(b.enlace, s.ventana).De<QWidget>(s.control);
         EXPECT_EQ(w->geometry(), s.rect);
         if (s.texto) {
             EXPECT_EQ(textoDe(w), s.texto);
@@ -192,7 +181,7 @@ TEST(Disposicion, LabelsHaveTheirFontsColoursAndBorders) {
     Banco b;
     for (const Aspecto& a : kAspectos) {
         SCOPED_TRACE(a.control);
-        auto* l = controlesDe(b.enlace, a.ventana).De<QLabel>(a.control);
+        auto* l = ControlesDe(b.enlace, a.ventana).De<QLabel>(a.control);
         // The family that is really drawn: a font missing on the machine would show here.
         const QFontInfo info(l->font());
         EXPECT_EQ(info.family().toStdString(), a.familia);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "banco.h"
+#include "ui/qt/aumento.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -33,9 +34,13 @@ void UsarCon(Banco& b, std::string_view cosa, const std::string& item) {
     ClicEnLista(b, item);
 }
 
-TEST(PartidaCompleta, FromJugarToFinWithTheMouse) {
+// Once at 1x, and once at twice the size, where every press is divided back before the game sees it.
+class PartidaCompleta : public ::testing::TestWithParam<double> {};
+
+TEST_P(PartidaCompleta, FromJugarToFinWithTheMouse) {
     Banco b;
     b.Jugar();
+    b.enlace.aumento().PonerZoom(GetParam());
     ASSERT_TRUE(b.vj().isVisible());
     ASSERT_FALSE(b.enlace.primero().isVisible());
     EXPECT_EQ(lista(b), std::vector<std::string>{"Biblia"});
@@ -128,6 +133,8 @@ TEST(PartidaCompleta, FromJugarToFinWithTheMouse) {
     EXPECT_EQ(b.salidas, 1);
     EXPECT_FALSE(b.vj().isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, PartidaCompleta, ::testing::Values(1.0, 2.0));
 
 }  // namespace
 }  // namespace garrofo::qt::test

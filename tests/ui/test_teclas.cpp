@@ -157,7 +157,7 @@ TEST(Teclas, TheRevealOfEveryScene) {
                 EXPECT_FALSE(marcas[i].rotulo.intersects(marcas[k].rotulo))
                     << marcas[i].nombre.toStdString() << " over " << marcas[k].nombre.toStdString();
         }
-        if (n == 1 || n == 5 || n == 10) {
+        if (n == 1 || n == 2 || n == 5 || n == 10) {
             // With the monk, and in the hall its first target focused.
             b.j().Image3.visible = true;
             b.Refrescar();
@@ -262,6 +262,25 @@ TEST(Teclas, F1ShowsTheKeysBoxFromTheMenuAndFromTheGame) {
             EXPECT_NE(v.texto.find(parte), std::string::npos) << parte;
     }
     EXPECT_TRUE(b.vj().isVisible());
+}
+
+TEST(Teclas, TheKeysBoxInTheMiddleOfAPressOnTheListLeavesTheGamesPickOnShow) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Tarro");
+    b.Refrescar();
+    auto* lista = b.Control<QListWidget>("objetos");
+    const QPoint tarro = lista->visualItemRect(lista->item(1)).center();
+    QTest::mousePress(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
+    EXPECT_EQ(lista->currentRow(), 1) << "the list shows the pressed entry at once";
+    {
+        ResponderMensajes respuestas;
+        Tecla(Qt::Key_F1);
+        EXPECT_EQ(respuestas.vistos.size(), 1u);
+    }
+    EXPECT_EQ(lista->currentRow(), -1);
+    QTest::mouseRelease(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
+    EXPECT_EQ(lista->currentRow(), b.j().objetos.selected);
 }
 
 }  // namespace

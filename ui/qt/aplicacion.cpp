@@ -31,6 +31,9 @@ void PrepararAplicacion(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 }
 
-QIcon IconoDelJuego() { return QIcon(QPixmap::fromImage(Dibujar(DibujoDe(Figura::Icono)))); }
+QIcon IconoDelJuego() {
+    const Dibujo& d = DibujoDe(Figura::Icono);
+    return QIcon(QPixmap::fromImage(Dibujar(d, QSize(d.ancho, d.alto))));
+}
 
 }  // namespace garrofo::qt

@@ -1,5 +1,6 @@
 #include "ui/qt/control_imagen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QMouseEvent>
@@ -7,31 +8,44 @@
 
 #include "ui/qt/dibujos.h"
 #include "ui/qt/disposicion.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 
 namespace {
-// Whole pixels, as the pointer gives them, in twips.
-float enTwips(double pixeles) { return static_cast<float>(std::floor(pixeles) * kTwipsPorPixel); }
+// Whole pixels of the 1x layout, as the pointer gives them there, in twips: the game sees the
+// same points at every zoom.
+float enTwips(double pixeles) { return static_cast<float>(std::floor(pixeles / Zoom()) * kTwipsPorPixel); }
 }  // namespace
 
-ControlImagen::ControlImagen(QWidget* padre, QSize sinDibujo) : QFrame(padre), sinDibujo_(sinDibujo) {
-    resize(sinDibujo_);
+ControlImagen::ControlImagen(QWidget* padre, QSize sinDibujo, int marco)
+    : QFrame(padre), sinDibujo_(sinDibujo), marco_(marco) {
+    if (marco_ > 0) setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Ajustar();
 }
 
 void ControlImagen::Mostrar(const Dibujo* d) {
     if (d == dibujo_) return;
     dibujo_ = d;
-    const int marco = 2 * frameWidth();
-    resize(d ? QSize(d->ancho + marco, d->alto + marco) : sinDibujo_);
+    Ajustar();
     update();
+}
+
+void ControlImagen::Ajustar() {
+    if (marco_ > 0) setLineWidth(std::max(1, Escalar(marco_)));
+    // The whole control, border included, is its 1x size times the zoom; the picture fills
+    // what the border leaves.
+    const QSize natural = dibujo_ ? QSize(dibujo_->ancho + 2 * marco_, dibujo_->alto + 2 * marco_) : sinDibujo_;
+    const QSize tamano(Escalar(natural.width()), Escalar(natural.height()));
+    if (size() != tamano) resize(tamano);
 }
 
 void ControlImagen::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     if (!dibujo_) return;
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), Dibujar(*dibujo_));
+    const QRect dentro = contentsRect();
+    p.drawImage(dentro.topLeft(), Dibujar(*dibujo_, dentro.size()));
 }
 
 void ControlImagen::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
-// An image control: shows one picture at its natural size and takes that size. It reports
-// mouse-down and mouse-move in twips from its top-left corner, and clicks. A control with no
-// handler for an event leaves the event to its window, never to a control below it.
+// An image control: shows one picture at its natural size times the zoom and takes that size.
+// It reports mouse-down and mouse-move in twips of the 1x layout from its top-left corner, and
+// clicks. A control with no handler for an event leaves the event to its window, never to a
+// control below it.
 #include <functional>
 
 #include <QFrame>
@@ -11,12 +12,18 @@
 namespace garrofo::qt {
 
 class ControlImagen : public QFrame {
+    Q_OBJECT
+
 public:
-    explicit ControlImagen(QWidget* padre, QSize sinDibujo);
+    // `sinDibujo` and `marco` (a sunken border's width, 0 for none) in pixels of the 1x layout.
+    ControlImagen(QWidget* padre, QSize sinDibujo, int marco = 0);
 
     // nullptr: no picture; the control keeps the size it has while it shows none.
     void Mostrar(const Dibujo* d);
     const Dibujo* Mostrando() const { return dibujo_; }
+
+    // Takes the size and border of the present zoom.
+    void Ajustar();
 
     std::function<void(float x, float y)> alPulsar;  // any button
     std::function<void(float x, float y)> alMover;   // with or without a pressed button
@@ -30,6 +37,7 @@ protected:
 
 private:
     QSize sinDibujo_;
+    int marco_;
     const Dibujo* dibujo_ = nullptr;
     bool pulsado_ = false;
 };

@@ -1,11 +1,15 @@
 #include "ui/qt/controles.h"
 
-#include <QListWidget>
+#include <algorithm>
+#include <cmath>
 #include <ranges>
+
+#include <QListWidget>
 
 #include "ui/qt/boton.h"
 #include "ui/qt/control_imagen.h"
 #include "ui/qt/etiqueta_contorno.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 
@@ -14,28 +18,26 @@ namespace {
 QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
 QString texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// Border widths of the 1x layout.
+constexpr int kMarcoDeImagen = 2;
+constexpr int kMarcoDeEtiqueta = 1;
+
+// Everything but the place, size, font and border width, which `Colocar` sets.
 QWidget* crear(QWidget* ventana, const Control& c) {
-    const QRect r = EnPixeles(c.sitio);
     switch (c.tipo) {
         case Tipo::Imagen: {
-            auto* im = new ControlImagen(ventana, r.size());
-            if (c.borde == Borde::Simple) {
-                im->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                im->setLineWidth(2);
-            }
-            im->move(r.topLeft());
-            return im;
+            const QSize sinDibujo(static_cast<int>(std::lround(c.sitio.width / float(kTwipsPorPixel))),
+                                  static_cast<int>(std::lround(c.sitio.height / float(kTwipsPorPixel))));
+            return new ControlImagen(ventana, sinDibujo, c.borde == Borde::Simple ? kMarcoDeImagen : 0);
         }
         case Tipo::Etiqueta: {
             // Text over a picture gets an outline of its own, so that it reads over any of them.
             QLabel* l = c.borde == Borde::Contorno ? new EtiquetaConContorno(texto(c.texto), ventana)
                                                    : new QLabel(texto(c.texto), ventana);
-            l->setGeometry(r);
             // Labels keep their size: a caption wraps at blanks and what does not fit is cut off.
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setFont(FuenteDe(c.letra));
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, color(c.colorTexto));
             if (c.fondo) {
@@ -43,16 +45,11 @@ QWidget* crear(QWidget* ventana, const Control& c) {
                 l->setAutoFillBackground(true);
             }
             l->setPalette(pal);
-            if (c.borde == Borde::Simple) {
-                l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                l->setLineWidth(1);
-            }
+            if (c.borde == Borde::Simple) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             return l;
         }
         case Tipo::Lista: {
             auto* lista = new QListWidget(ventana);
-            lista->setGeometry(r);
-            lista->setFont(FuenteDe(c.letra));
             lista->setSelectionMode(QAbstractItemView::SingleSelection);
             lista->setSortingEnabled(false);
             // The game is played with the mouse: a selection made with the keys would pick nothing.
@@ -63,19 +60,14 @@ QWidget* crear(QWidget* ventana, const Control& c) {
             lista->setPalette(pal);
             return lista;
         }
-        case Tipo::Boton: {
-            auto* b = new Boton(texto(c.texto), ventana);
-            b->setGeometry(r);
-            b->setFont(FuenteDe(c.letra));
-            return b;
-        }
+        case Tipo::Boton: return new Boton(texto(c.texto), ventana);
     }
     return nullptr;
 }
 
 }  // namespace
 
-Controles::Controles(QWidget* ventana, const Disposicion& d) {
+Controles::Controles(QWidget* ventana, const Disposicion& d) : d_(d) {
     // Created from the lowest up, and raised in that order too, so the stacking does not rest on
     // creation order alone.
     for (const Control& c : std::views::reverse(d.controles)) {
@@ -83,6 +75,27 @@ Controles::Controles(QWidget* ventana, const Disposicion& d) {
         w->setObjectName(texto(c.nombre));
         w->raise();
         porNombre_[std::string(c.nombre)] = w;
+    }
+    Colocar();
+}
+
+void Controles::Colocar(QPoint origen) const {
+    origen_ = origen;
+    for (const Control& c : d_.controles) {
+        QWidget* w = porNombre_.at(std::string(c.nombre));
+        const QRect r = EnPixeles(c.sitio).translated(origen);
+        if (auto* im = dynamic_cast<ControlImagen*>(w)) {
+            // An image takes its picture's size; only its place comes from the table.
+            im->Ajustar();
+            im->move(r.topLeft());
+            continue;
+        }
+        // Any label, list or button, and any kind of them a window may use.
+        w->setGeometry(r);
+        w->setFont(FuenteDe(c.letra));
+        if (auto* marco = qobject_cast<QFrame*>(w); marco && c.borde == Borde::Simple)
+            marco->setLineWidth(std::max(1, Escalar(kMarcoDeEtiqueta)));
+        w->update();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/dibujos.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,46 +11,49 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/qt/zoom.h"
+
 namespace garrofo::qt {
 
 namespace {
 
 constexpr QRgb kGrisSustituto = 0xFF808080;
 
-QImage lienzo(const Dibujo& d, double escala) {
-    QImage im(static_cast<int>(d.ancho * escala + 0.5), static_cast<int>(d.alto * escala + 0.5),
+QImage lienzo(QSize tamano, double escala) {
+    QImage im(static_cast<int>(tamano.width() * escala + 0.5), static_cast<int>(tamano.height() * escala + 0.5),
               QImage::Format_ARGB32_Premultiplied);
     im.setDevicePixelRatio(escala);
     return im;
 }
 
-QImage sustituto(const Dibujo& d, double escala) {
-    QImage im = lienzo(d, escala);
+QImage sustituto(const Dibujo& d, QSize tamano, double escala) {
+    QImage im = lienzo(tamano, escala);
     if (!d.transparente) {
         im.fill(kGrisSustituto);
         return im;
     }
     im.fill(Qt::transparent);
     QPainter p(&im);
-    p.fillRect(QRectF(d.ancho / 4.0, d.alto / 4.0, d.ancho / 2.0, d.alto / 2.0), QColor::fromRgba(kGrisSustituto));
+    p.fillRect(QRectF(tamano.width() / 4.0, tamano.height() / 4.0, tamano.width() / 2.0, tamano.height() / 2.0),
+               QColor::fromRgba(kGrisSustituto));
     return im;
 }
 
 }  // namespace
 
-QImage DibujarDesde(const Dibujo& d, const QString& carpeta, double escala) {
+QImage DibujarDesde(const Dibujo& d, const QString& carpeta, QSize tamano, double escala) {
     const QString ruta = carpeta + '/' + QString::fromUtf8(d.archivo.data(), static_cast<qsizetype>(d.archivo.size()));
-    if (!QFile::exists(ruta)) return sustituto(d, escala);
+    if (!QFile::exists(ruta)) return sustituto(d, tamano, escala);
     QSvgRenderer svg(ruta);
-    if (!svg.isValid()) return sustituto(d, escala);
+    if (!svg.isValid()) return sustituto(d, tamano, escala);
 
-    QImage im = lienzo(d, escala);
+    QImage im = lienzo(tamano, escala);
     // An opaque picture must hide what lies under it even where its drawing leaves gaps.
     im.fill(d.transparente ? QColor(Qt::transparent) : QColor(Qt::white));
     {
         QPainter p(&im);
         p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(0, 0, d.ancho, d.alto));
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tamano)));
     }
     if (d.espejo) {
         im = im.mirrored(true, false);
@@ -60,36 +64,66 @@ QImage DibujarDesde(const Dibujo& d, const QString& carpeta, double escala) {
     return im;
 }
 
+QSize TamanoConZoom(const Dibujo& d) { return {Escalar(d.ancho), Escalar(d.alto)}; }
+
 namespace {
 
-double escalaDePantalla() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+struct Hecho {
+    std::shared_future<QImage> imagen;
+    const Dibujo* dibujo;
+    double zoom;  // the zoom it was asked for at
+    long long bytes;
+};
 
-// Whoever asks first draws; anyone else asking meanwhile waits for that drawing.
-const QImage& dibujado(const Dibujo& d, double escala) {
-    static std::mutex cerrojo;
-    static std::map<std::tuple<std::string, bool, double>, std::shared_future<QImage>> hechos;
-    const auto clave = std::make_tuple(std::string(d.archivo), d.espejo, escala);
-    std::unique_lock lock(cerrojo);
-    if (auto it = hechos.find(clave); it != hechos.end()) {
-        const std::shared_future<QImage> hecho = it->second;
-        lock.unlock();
-        return hecho.get();  // the map keeps the picture alive
-    }
-    std::promise<QImage> dibujo;
-    const std::shared_future<QImage> hecho = hechos.emplace(clave, dibujo.get_future().share()).first->second;
-    lock.unlock();
-    dibujo.set_value(DibujarDesde(d, ":/arte", escala));
-    return hecho.get();
-}
+std::mutex cerrojo;
+std::map<std::tuple<std::string, bool, int, int, double>, Hecho> hechos;
 
 }  // namespace
 
-const QImage& Dibujar(const Dibujo& d) { return dibujado(d, escalaDePantalla()); }
+double EscalaDePantalla() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
-std::future<void> DibujarDeAntemano(std::vector<const Dibujo*> dibujos) {
-    return std::async(std::launch::async, [dibujos = std::move(dibujos), escala = escalaDePantalla()] {
-        for (const Dibujo* d : dibujos) dibujado(*d, escala);
-    });
+QImage Dibujar(const Dibujo& d, QSize tamano) { return DibujarPara(d, tamano, EscalaDePantalla(), Zoom()); }
+
+// Whoever asks first draws; anyone else asking meanwhile waits for that drawing.
+QImage DibujarPara(const Dibujo& d, QSize tamano, double escala, double zoom) {
+    const auto clave = std::make_tuple(std::string(d.archivo), d.espejo, tamano.width(), tamano.height(), escala);
+    std::unique_lock lock(cerrojo);
+    if (auto it = hechos.find(clave); it != hechos.end()) {
+        const std::shared_future<QImage> hecho = it->second.imagen;
+        lock.unlock();
+        return hecho.get();
+    }
+    std::promise<QImage> dibujo;
+    const long long bytes = 4LL * static_cast<long long>(tamano.width() * escala + 0.5) *
+                            static_cast<long long>(tamano.height() * escala + 0.5);
+    const std::shared_future<QImage> hecho = dibujo.get_future().share();
+    hechos.emplace(clave, Hecho{hecho, &d, zoom, bytes});
+    lock.unlock();
+    dibujo.set_value(DibujarDesde(d, ":/arte", tamano, escala));
+    return hecho.get();
+}
+
+void Podar(const std::set<const Dibujo*>& escenas) {
+    const double zoom = Zoom();
+    std::vector<std::shared_future<QImage>> soltados;  // let go outside the lock
+    std::lock_guard lock(cerrojo);
+    for (auto it = hechos.begin(); it != hechos.end();) {
+        const Hecho& h = it->second;
+        const bool escena = !h.dibujo->nombre.empty();
+        if (h.zoom != zoom || (escena && !escenas.contains(h.dibujo))) {
+            soltados.push_back(h.imagen);
+            it = hechos.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+long long BytesDeDibujos() {
+    std::lock_guard lock(cerrojo);
+    long long total = 0;
+    for (const auto& [clave, h] : hechos) total += h.bytes;
+    return total;
 }
 
 }  // namespace garrofo::qt

@@ -1,27 +1,43 @@
 #pragma once
-// The pictures of the game, drawn from their SVG files at their natural pixel size.
-#include <future>
-#include <vector>
+// The pictures of the game, drawn from their SVG files at the size they are shown at: their
+// natural size times the zoom, for the screen's device pixel ratio. Never a finished picture
+// scaled up.
+#include <set>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "scenes/catalogo.h"
 
 namespace garrofo::qt {
 
-// Draws `d` from `carpeta` at its natural size times `escala` (the screen's device pixel ratio;
-// the logical size stays the natural one). A file that is missing or not a valid drawing gives a
-// stand-in of the same size: opaque grey for an opaque picture, a grey block on a transparent
-// ground for a figure.
-QImage DibujarDesde(const Dibujo& d, const QString& carpeta, double escala);
+// Draws `d` from `carpeta` at the logical size `tamano` times `escala` (the screen's device
+// pixel ratio). A file that is missing or not a valid drawing gives a stand-in of the same size:
+// opaque grey for an opaque picture, a grey block on a transparent ground for a figure.
+QImage DibujarDesde(const Dibujo& d, const QString& carpeta, QSize tamano, double escala);
 
-// The picture drawn from the files built into the program, once per picture and screen scale.
-// Safe to call from any thread.
-const QImage& Dibujar(const Dibujo& d);
+// `d`'s natural size times the present zoom, in logical pixels.
+QSize TamanoConZoom(const Dibujo& d);
 
-// Draws `dibujos`, in that order, on a thread of its own at the screen's present scale, so that
-// showing them later costs no drawing. The future waits for that thread when it goes.
-[[nodiscard]] std::future<void> DibujarDeAntemano(std::vector<const Dibujo*> dibujos);
+// The picture drawn from the files built into the program at `tamano` for the screen's scale,
+// once: kept until `Podar` lets it go. Safe to call from any thread; a call for a picture that
+// another thread is drawing waits for that drawing.
+QImage Dibujar(const Dibujo& d, QSize tamano);
+inline QImage Dibujar(const Dibujo& d) { return Dibujar(d, TamanoConZoom(d)); }
+
+// The same for a thread that is not the GUI's: the screen's scale and the zoom it was asked for
+// at, read on the GUI thread.
+QImage DibujarPara(const Dibujo& d, QSize tamano, double escala, double zoom);
+
+// The screen's device pixel ratio. GUI thread only.
+double EscalaDePantalla();
+
+// Lets go of every picture drawn for another zoom than the present one, and of every scene
+// but `escenas`: what the game may show next, so memory stays bounded at any zoom.
+void Podar(const std::set<const Dibujo*>& escenas);
+
+// How many bytes of pictures are kept, for the tests.
+long long BytesDeDibujos();
 
 }  // namespace garrofo::qt

@@ -1,12 +1,17 @@
 #include "ui/qt/disposicion.h"
 
+#include "ui/qt/zoom.h"
+
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace garrofo::qt {
 
-int APixeles(float twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
+// A place of the 1x layout first, then zoomed: every control lands within half a pixel of its 1x
+// place times the zoom, and at 1x nothing changes.
+int APixeles(float twips) { return Escalar(static_cast<double>(std::lround(twips / kTwipsPorPixel))); }
 
 QRect EnPixeles(const Sitio& s) {
     return {APixeles(static_cast<float>(s.left)), APixeles(static_cast<float>(s.top)),
@@ -25,7 +30,7 @@ QFont FuenteDe(const Letra& l) {
     }
     if (l.negrita) f.setBold(true);
     f.setUnderline(l.subrayada);
-    f.setPixelSize(static_cast<int>(std::lround(l.puntos * 96.0 / 72.0)));
+    f.setPixelSize(std::max(1, Escalar(std::round(l.puntos * 96.0 / 72.0))));
     return f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Layout tables of the windows: places in twips, as the windows were designed, turned into
-// pixels at 15 twips each. One table per window, in disposicion_*.cpp.
+// pixels at 15 twips each, times the program's zoom (ui/qt/zoom.h). One table per window, in
+// disposicion_*.cpp.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,7 +33,7 @@ struct Letra {
 };
 
 // The installed font closest to the one the window was designed with, sized in pixels as a
-// 96 dpi screen would show those points.
+// 96 dpi screen would show those points, times the zoom.
 QFont FuenteDe(const Letra& l);
 
 enum class Tipo { Imagen, Etiqueta, Lista, Boton };

@@ -2,29 +2,22 @@
 
 #include <QApplication>
 
+#include "ui/qt/aumento.h"
 #include "ui/qt/caja_de_teclas.h"
-#include "ui/qt/dibujos.h"
+#include "ui/qt/dibujos_de_antemano.h"
 #include "ui/qt/teclas.h"
 #include "ui/qt/ventana_caja.h"
 #include "ui/qt/ventana_diario.h"
 #include "ui/qt/ventana_fin.h"
 #include "ui/qt/ventana_juego.h"
 #include "ui/qt/ventana_primero.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 
-namespace {
-// The title menu's picture first, for the first window; then every other, so that neither
-// "Jugar" nor a change of scene waits for a drawing.
-std::vector<const Dibujo*> PorOrdenDeUso() {
-    std::vector<const Dibujo*> v{&DibujoDe(Figura::Titulo)};
-    for (const Dibujo& d : TodosLosDibujos()) v.push_back(&d);
-    return v;
-}
-}  // namespace
-
 Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(lector_) {
-    dibujosDeAntemano_ = DibujarDeAntemano(PorOrdenDeUso());
+    dibujosDeAntemano_ = std::make_unique<DibujosDeAntemano>();
+    dibujosDeAntemano_->PrepararInicio();
     const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
     primero_ = std::make_unique<VentanaPrimero>(atender);
     juego_ = std::make_unique<VentanaJuego>(atender);
@@ -36,12 +29,24 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
         QWidget* dueno = QApplication::activeModalWidget();
         MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
     });
+    aumento_ = std::make_unique<Aumento>(*this);
+    // Full screen moves the layout in the game window: the monk follows.
+    QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
+        if (!programa_.terminado) Refrescar();
+    });
 }
 
-Enlace::~Enlace() = default;
+Enlace::~Enlace() {
+    // The zoom belongs to this program; a next one (the tests make many) starts at 1x.
+    if (Zoom() != 1.0) {
+        FijarZoom(1.0);
+        qApp->setFont(FuenteDe(Letra{}));
+    }
+}
 
 void Enlace::Empezar(const Opciones& opciones) {
     programa_.partidaDeUsuario = opciones.partidaDeUsuario;
+    aumento_->Empezar(opciones);
     EmpezarVoz(opciones);
     tk_.Mostrar(Ventana::Primero);
 }
@@ -55,8 +60,20 @@ void Enlace::Atender(const Manejador& m) {
 }
 
 void Enlace::Refrescar() {
-    if (programa_.JuegoCreado()) juego_->Refrescar(programa_.juego());
+    if (programa_.JuegoCreado()) {
+        if (programa_.juego().pantalla != escenaPreparada_) PrepararDibujos();
+        juego_->Refrescar(programa_.juego());
+    }
     diario_->Refrescar(programa_.diario);
+}
+
+void Enlace::PrepararDibujos() {
+    if (!programa_.JuegoCreado()) {
+        dibujosDeAntemano_->PrepararInicio();
+        return;
+    }
+    escenaPreparada_ = programa_.juego().pantalla;
+    dibujosDeAntemano_->PrepararEscena(escenaPreparada_);
 }
 
 VentanaBase& Enlace::ventana(Ventana v) {

@@ -2,7 +2,6 @@
 // The binding: the running program, its five windows on screen, and the single path from a
 // window event to the game and back to the screen.
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "game/programa.h"
@@ -21,6 +20,8 @@ class VentanaFin;
 class VentanaJuego;
 class VentanaPrimero;
 class TeclasDelPrograma;
+class Aumento;
+class DibujosDeAntemano;
 
 class Enlace {
 public:
@@ -30,13 +31,16 @@ public:
     Enlace(const Enlace&) = delete;
     Enlace& operator=(const Enlace&) = delete;
 
-    // The program starts at the title menu, as the command line asks.
+    // The program starts at the title menu, at the zoom the command line or the player's
+    // preferences ask.
     void Empezar(const Opciones& opciones = {});
 
     // Every event goes through here: nothing once the program has ended; otherwise the core
     // handler runs, and then the windows are redrawn from the models.
     void Atender(const Manejador& m);
     void Refrescar();
+    // Draws ahead what the windows may show next at the present zoom, and lets go of the rest.
+    void PrepararDibujos();
 
     Programa& programa() { return programa_; }
     VentanaBase& ventana(Ventana v);
@@ -46,6 +50,8 @@ public:
     VentanaCaja& caja() { return *caja_; }
     VentanaFin& fin() { return *fin_; }
     TeclasDelPrograma& teclas() { return *teclas_; }
+    Aumento& aumento() { return *aumento_; }
+    DibujosDeAntemano& dibujosDeAntemano() { return *dibujosDeAntemano_; }
 
     // Reading aloud: on or off, and whether the choice is kept for the next runs.
     void CambiarVoz(bool encender, bool recordar);
@@ -65,7 +71,9 @@ private:
     std::unique_ptr<VentanaCaja> caja_;
     std::unique_ptr<VentanaFin> fin_;
     std::unique_ptr<TeclasDelPrograma> teclas_;
-    std::future<void> dibujosDeAntemano_;  // last, so it is waited for before the windows go
+    std::unique_ptr<Aumento> aumento_;
+    std::unique_ptr<DibujosDeAntemano> dibujosDeAntemano_;
+    int16_t escenaPreparada_ = 0;  // the scene whose neighbours are drawn ahead
 };
 
 }  // namespace garrofo::qt

@@ -22,7 +22,7 @@ double luminancia(const QColor& c) {
 
 double AnchoDeContorno(const QFont& letra) {
     const int pixeles = letra.pixelSize() > 0 ? letra.pixelSize() : QFontInfo(letra).pixelSize();
-    return std::max(1.0, std::round(pixeles / kPixelesDeLetraPorPixelDeContorno));
+    return std::max(1.0, pixeles / kPixelesDeLetraPorPixelDeContorno);
 }
 
 QColor ColorDeContorno(const QColor& texto) {

@@ -119,7 +119,7 @@ void VentanaJuego::Refrescar(const Juego& j) {
     escena_->Mostrar(DibujoDe(j.Image1.picture));
     prota_->Mostrar(DibujoDe(j.Image3.picture));
     // Only the monk moves; every other control stays where the layout puts it.
-    const QPoint donde(APixeles(j.Image3.left), APixeles(j.Image3.top));
+    const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
     if (prota_->pos() != donde) prota_->move(donde);
 
     // The targets change only with the scene, the actors and the list; not with each walk step.
@@ -179,6 +179,9 @@ bool VentanaJuego::event(QEvent* e) {
         bloqueada_ = e->type() == QEvent::WindowBlocked;
         espacio_ = false;  // its release goes to the modal window
         mostrarRevelado();
+        // A modal window (the keys box) that comes up while a button is held on the list takes
+        // the release: the list shows the game's pick again rather than the pressed entry.
+        mostrarSeleccion();
     } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
         espacio_ = false;  // and to whatever window took the keyboard
         mostrarRevelado();

@@ -1,0 +1,96 @@
+// The command line of the game itself, run as a player runs it: a bad option stops it before
+// any window opens, with status 2 and a message that says what is wrong.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "banco.h"
+
+namespace garrofo::qt::test {
+namespace {
+
+struct Salida {
+    int estado;
+    QString salida, errores;
+};
+
+Salida ejecutar(const QStringList& argumentos, const QString& carpeta) {
+    QProcess p;
+    p.setWorkingDirectory(carpeta);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", carpeta);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(GARROFO_PROGRAMA, argumentos);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "still running: " << argumentos.join(' ').toStdString();
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(LineaDeOrdenes, EachBadZoomStopsWithStatus2AndSaysWhy) {
+    struct Caso {
+        QStringList argumentos;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {{"--zoom", "0.5"}, "--zoom debe estar entre 1 y 4, y no 0.5."},
+        {{"--zoom", "4.01"}, "--zoom debe estar entre 1 y 4, y no 4.01."},
+        {{"--zoom", "-2"}, "--zoom debe estar entre 1 y 4, y no -2."},
+        {{"--zoom", "dos"}, "--zoom espera un número, como 1.5, y no «dos»."},
+        {{"--zoom", "1,5"}, "--zoom espera un número, como 1.5, y no «1,5»."},
+        {{"--zoom", "nan"}, "--zoom espera un número, como 1.5, y no «nan»."},
+        {{"--zoom", "inf"}, "--zoom espera un número, como 1.5, y no «inf»."},
+        {{"--zoom"}, "a «--zoom» le falta el número, como en «--zoom 2»."},
+        {{"--zum", "2"}, "no existe la opción «--zum»."},
+        {{"partida"}, "argumento de más: «partida»."},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+        const Salida s = ejecutar(c.argumentos, dir.path());
+        EXPECT_EQ(s.estado, 2);
+        EXPECT_TRUE(s.errores.contains(QString::fromUtf8(c.mensaje))) << s.errores.toStdString();
+        EXPECT_TRUE(s.errores.contains("--help")) << s.errores.toStdString();
+        EXPECT_TRUE(s.salida.isEmpty());
+    }
+    // Nothing written anywhere: no preferences, no saved game.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(LineaDeOrdenes, HelpListsEveryOptionAndVersionNamesTheGame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Salida ayuda = ejecutar({"--help"}, dir.path());
+    EXPECT_EQ(ayuda.estado, 0);
+    for (const char* opcion : {"--zoom F", "--pantalla-completa", "--voz", "--partida-de-usuario", "--help", "--version"})
+        EXPECT_TRUE(ayuda.salida.contains(opcion)) << opcion << "\n" << ayuda.salida.toStdString();
+    const Salida version = ejecutar({"--version"}, dir.path());
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_TRUE(version.salida.startsWith("garrofo3 ")) << version.salida.toStdString();
+}
+
+TEST(LineaDeOrdenes, AGoodZoomOpensTheGameAndIsNotRemembered) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(GARROFO_PROGRAMA, {"--zoom", "2", "--pantalla-completa"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Still running after a while: the options were good and the title menu is up.
+    EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
+        << QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace garrofo::qt::test

@@ -1,0 +1,155 @@
+#include "ui/qt/aumento.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/qt/control_imagen.h"
+#include "ui/qt/dibujos.h"
+#include "ui/qt/dibujos_de_antemano.h"
+#include "ui/qt/disposicion.h"
+#include "ui/qt/enlace.h"
+#include "ui/qt/opciones.h"
+#include "ui/qt/preferencias.h"
+#include "ui/qt/teclas.h"
+#include "ui/qt/ventana_juego.h"
+#include "ui/qt/zoom.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte,
+                                 Ventana::YasTa};
+
+QSize clienteDelJuego() {
+    const Sitio& c = DisposicionJuego().cliente;
+    return {c.width / kTwipsPorPixel, c.height / kTwipsPorPixel};
+}
+
+const QScreen* pantallaDe(const QWidget& w) {
+    if (const QScreen* s = w.screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+Aumento::Aumento(Enlace& enlace) : enlace_(enlace) {}
+
+double Aumento::QueCabe(QSize cliente, QSize pantalla) {
+    return std::max(1.0, std::min(static_cast<double>(pantalla.width()) / cliente.width(),
+                                  static_cast<double>(pantalla.height()) / cliente.height()));
+}
+
+void Aumento::Empezar(const Opciones& o) {
+    const Preferencias p = LeerPreferencias();
+    zoomEnVentana_ = o.zoom.value_or(p.zoom);
+    // A remembered zoom too large for this screen comes back as the largest step that fits; the
+    // command line's is taken as asked.
+    if (!o.zoom && !cabe(zoomEnVentana_)) {
+        double cabida = 1.0;
+        for (double paso : kPasosDeZoom)
+            if (paso < zoomEnVentana_ && cabe(paso)) cabida = paso;
+        zoomEnVentana_ = cabida;
+    }
+    TeclasDelPrograma& t = enlace_.teclas();
+    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Plus), [this] { Acercar(); });
+    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal), [this] { Acercar(); });
+    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Minus), [this] { Alejar(); });
+    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_0), [this] { Normal(); });
+    t.Registrar(QKeyCombination(Qt::NoModifier, Qt::Key_F11), [this] { CambiarPantallaCompleta(); });
+    t.Registrar(QKeyCombination(Qt::AltModifier, Qt::Key_Return), [this] { CambiarPantallaCompleta(); });
+    t.Registrar(QKeyCombination(Qt::AltModifier, Qt::Key_Enter), [this] { CambiarPantallaCompleta(); });
+    if (o.pantallaCompleta || p.pantallaCompleta)
+        PonerPantallaCompleta(true);
+    else if (zoomEnVentana_ != Zoom())
+        PonerZoom(zoomEnVentana_);
+}
+
+void Aumento::PonerZoom(double zoom) {
+    if (zoom == Zoom()) return;
+    FijarZoom(zoom);
+    // Message boxes take the application's font.
+    qApp->setFont(FuenteDe(Letra{}));
+    for (Ventana v : kVentanas) enlace_.ventana(v).Reubicar();
+    enlace_.PrepararDibujos();
+    enlace_.Refrescar();
+    // While the side thread draws the largest picture on show (the scene first), this thread
+    // draws the others on show, so that the first painting at the new size waits for one drawing.
+    std::vector<std::pair<const Dibujo*, QSize>> figuras;
+    for (Ventana v : kVentanas) {
+        const QWidget& w = enlace_.ventana(v);
+        if (!w.isVisible()) continue;
+        for (const ControlImagen* im : w.findChildren<ControlImagen*>())
+            if (im->isVisibleTo(&w) && im->Mostrando()) figuras.emplace_back(im->Mostrando(), im->contentsRect().size());
+    }
+    std::sort(figuras.begin(), figuras.end(), [](const auto& a, const auto& b) {
+        return a.second.width() * a.second.height() < b.second.width() * b.second.height();
+    });
+    if (!figuras.empty()) figuras.pop_back();
+    for (const auto& [d, tamano] : figuras) Dibujar(*d, tamano);
+    emit AvisoDeZoom::Global().cambiado();
+}
+
+bool Aumento::cabe(double zoom) const {
+    const QWidget& juego = enlace_.juego();
+    const QSize marco = juego.frameGeometry().size() - juego.geometry().size();
+    const QSize zona = pantallaDe(juego)->availableGeometry().size();
+    const QSize tamano(static_cast<int>(clienteDelJuego().width() * zoom + 0.5) + marco.width(),
+                       static_cast<int>(clienteDelJuego().height() * zoom + 0.5) + marco.height());
+    return tamano.width() <= zona.width() && tamano.height() <= zona.height();
+}
+
+void Aumento::elegir(double zoom) {
+    // Full screen keeps the factor that fills the screen; the windowed zoom waits for its return.
+    if (pantallaCompleta_ || zoom == zoomEnVentana_) return;
+    zoomEnVentana_ = zoom;
+    PonerZoom(zoom);
+    GuardarZoom(zoom);
+}
+
+void Aumento::Acercar() {
+    for (double paso : kPasosDeZoom)
+        if (paso > zoomEnVentana_ + 1e-9) {
+            if (cabe(paso)) elegir(paso);
+            return;
+        }
+}
+
+void Aumento::Alejar() {
+    for (auto it = std::rbegin(kPasosDeZoom); it != std::rend(kPasosDeZoom); ++it)
+        if (*it < zoomEnVentana_ - 1e-9) {
+            elegir(*it);
+            return;
+        }
+}
+
+void Aumento::Normal() { elegir(1.0); }
+
+void Aumento::CambiarPantallaCompleta() {
+    PonerPantallaCompleta(!pantallaCompleta_);
+    GuardarPantallaCompleta(pantallaCompleta_);
+}
+
+void Aumento::PonerPantallaCompleta(bool si) {
+    VentanaJuego& juego = enlace_.juego();
+    pantallaCompleta_ = si;
+    if (si) {
+        PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
+        // A hidden game window (the title menu on show) comes back full screen.
+        if (juego.isVisible())
+            juego.showFullScreen();
+        else
+            juego.setWindowState(juego.windowState() | Qt::WindowFullScreen);
+    } else {
+        if (juego.isVisible())
+            juego.showNormal();
+        else
+            juego.setWindowState(juego.windowState() & ~Qt::WindowFullScreen);
+        PonerZoom(zoomEnVentana_);
+        juego.Reubicar();
+    }
+}
+
+}  // namespace garrofo::qt

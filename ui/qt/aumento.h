@@ -1,0 +1,50 @@
+#pragma once
+// How large the game is drawn: the zoom steps and full screen, their keys, and remembering them.
+// A change lays every window out again from its layout table, at once.
+#include <functional>
+#include <vector>
+
+#include <QSize>
+
+namespace garrofo::qt {
+
+class Enlace;
+struct Opciones;
+
+inline constexpr double kPasosDeZoom[] = {1.0, 1.5, 2.0, 2.5, 3.0};
+
+class Aumento {
+public:
+    explicit Aumento(Enlace& enlace);
+
+    // The zoom and full screen of the command line, else the remembered ones; registers the keys.
+    void Empezar(const Opciones& o);
+
+    // Lays out every window at `zoom` now; saves nothing and checks nothing.
+    void PonerZoom(double zoom);
+
+    // The keys: the next step up or down (not taken when the game window would not fit the
+    // screen), back to 1x, full screen on or off. Each remembers what it changed.
+    void Acercar();
+    void Alejar();
+    void Normal();
+    void CambiarPantallaCompleta();
+    void PonerPantallaCompleta(bool si);
+
+    bool PantallaCompleta() const { return pantallaCompleta_; }
+    // The zoom of the windowed game, kept while full screen uses its own.
+    double ZoomEnVentana() const { return zoomEnVentana_; }
+
+    // The largest zoom at which a layout of `cliente` pixels (1x) fits `pantalla`; at least 1.
+    static double QueCabe(QSize cliente, QSize pantalla);
+
+private:
+    bool cabe(double zoom) const;
+    void elegir(double zoom);
+
+    Enlace& enlace_;
+    double zoomEnVentana_ = 1.0;
+    bool pantallaCompleta_ = false;
+};
+
+}  // namespace garrofo::qt

@@ -1,0 +1,54 @@
+#pragma once
+// Pictures drawn ahead on a thread of its own, so that neither a window, a change of scene nor a
+// change of zoom waits for an SVG drawing: what the game may show next, at the present zoom.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QSize>
+
+#include "scenes/catalogo.h"
+
+namespace garrofo::qt {
+
+class DibujosDeAntemano {
+public:
+    DibujosDeAntemano();
+    ~DibujosDeAntemano();  // waits for the picture being drawn, drops the rest
+    DibujosDeAntemano(const DibujosDeAntemano&) = delete;
+    DibujosDeAntemano& operator=(const DibujosDeAntemano&) = delete;
+
+    // What the game window in scene `escena` may show next: that scene first, the monk, the
+    // verbs and the actors, then the scenes one step away. Lets go of the pictures of other
+    // scenes and of another zoom, and puts these in place of whatever was still to draw.
+    void PrepararEscena(int16_t escena);
+    // The title menu's picture before everything else, for the first window.
+    void PrepararInicio();
+
+    // Blocks until nothing is left to draw (for the tests and the bench).
+    void Esperar();
+
+private:
+    struct Pedido {
+        const Dibujo* dibujo;
+        QSize tamano;
+        double escala, zoom;
+    };
+    void pedir(std::vector<const Dibujo*> dibujos);
+    void trabajar();
+
+    std::mutex cerrojo_;
+    std::condition_variable hay_, hecho_;
+    std::deque<Pedido> cola_;
+    bool dibujando_ = false;
+    bool acabar_ = false;
+    std::thread hilo_;  // last: it starts once the rest is in place
+};
+
+// The scenes one "Ir a" away from `escena`, as the story's tables send the monk.
+std::vector<int16_t> EscenasVecinas(int16_t escena);
+
+}  // namespace garrofo::qt
