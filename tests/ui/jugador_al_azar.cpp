@@ -142,6 +142,9 @@ void JugadorAlAzar::nuevoPrograma() {
     salidas_ = 0;
     if (azar(50)) guardarPartidaDelFinal();
     enlace_ = std::make_unique<Enlace>([this] { ++salidas_; });
+    // Ctrl+L must never start the machine's real speech here: an engine that does not exist
+    // turns the voice off at once with its one Aviso, which the player answers like any box.
+    enlace_->voz().motor = QStringLiteral("ninguno");
     enlace_->Empezar();
     ++programas;
     comprobar();

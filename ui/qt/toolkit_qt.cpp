@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTime>
@@ -42,9 +43,10 @@ void ToolkitQt::MostrarModal(Ventana v) {
 void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
     // The handler waits here; what it changed so far is on the windows while the box is up.
     enlace_.Refrescar();
-    QWidget* dueno = nullptr;
+    // A box that comes while a side window is up (the voice's Aviso may) belongs to that window.
+    QWidget* dueno = QApplication::activeModalWidget();
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
-        if (enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
+        if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
     QMessageBox caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
                      QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
     caja.setWindowIcon(IconoDelJuego());
