@@ -119,6 +119,18 @@ void Hacer(Banco& b, const char* verbo, std::string_view nombre) {
     if (pt.x() >= 0) Clic(b.Control("Image1"), pt);
 }
 
+void TirarElBrebaje(Banco& b, const std::function<void()>& antes) {
+    AlAbrirse fin(b.enlace.fin(), [&] {
+        antes();
+        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
+    });
+    Clic(b.Control("usar"));
+    ClicEnLista(b, "Brebaje Lunar");
+    Clic(b.Control("Virgen"));
+    EXPECT_TRUE(fin.Hecho());
+    EXPECT_EQ(b.salidas, 1);
+}
+
 AlAbrirse::AlAbrirse(QWidget& ventana, std::function<void()> pasos) : ventana_(ventana), pasos_(std::move(pasos)) {
     vigia_.setInterval(5);
     QObject::connect(&vigia_, &QTimer::timeout, [this] {

@@ -95,6 +95,10 @@ private:
     bool hecho_ = false;
 };
 
+// The last move of the game, in the cemetery with "Brebaje Lunar" held: "Usar", the brew, the
+// Virgin; in the end window `antes` runs, then "Fin" is pressed. Checks that the program ended.
+void TirarElBrebaje(Banco& b, const std::function<void()>& antes = [] {});
+
 // Answers every message box shown while it lives with OK, after noting what it showed.
 class ResponderMensajes {
 public:

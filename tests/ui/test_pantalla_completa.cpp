@@ -109,16 +109,10 @@ TEST_F(PantallaCompleta, TheSafeTheDiaryAndTheEndWorkOverIt) {
     IrAPantalla(b.j(), 2, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Mostrar);
     b.j().objetos.AddItem("Brebaje Lunar");
     b.Refrescar();
-    AlAbrirse fin(b.enlace.fin(), [&] {
+    TirarElBrebaje(b, [&] {
         EXPECT_TRUE(b.vj().isFullScreen());
         EXPECT_EQ(b.enlace.fin().size(), QSize(Escalar(433), Escalar(172)));
-        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
     });
-    Clic(b.Control("usar"));
-    ClicEnLista(b, "Brebaje Lunar");
-    Clic(b.Control("Virgen"));
-    EXPECT_TRUE(fin.Hecho());
-    EXPECT_EQ(b.salidas, 1);
 }
 
 }  // namespace

@@ -122,15 +122,7 @@ TEST_P(PartidaCompleta, FromJugarToFinWithTheMouse) {
     EXPECT_TRUE(tiene(b, "Brebaje Lunar"));
     Ir(b, "Cementerio", 2);
 
-    AlAbrirse fin(b.enlace.fin(), [&] {
-        EXPECT_TRUE(b.vj().isVisible());  // the game stays behind the end window
-        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
-    });
-    Clic(b.Control("usar"));
-    ClicEnLista(b, "Brebaje Lunar");
-    Clic(b.Control("Virgen"));
-    EXPECT_TRUE(fin.Hecho());
-    EXPECT_EQ(b.salidas, 1);
+    TirarElBrebaje(b, [&] { EXPECT_TRUE(b.vj().isVisible()); });  // the game stays behind the end window
     EXPECT_FALSE(b.vj().isVisible());
 }
 

@@ -188,15 +188,7 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     Clic(b.Control("hablar"));
     ClicEnLista(b, "Biblia");
     Escuchar();
-    AlAbrirse fin(b.enlace.fin(), [&] {
-        Escuchar();
-        Clic(b.enlace.fin().controles().De<QWidget>("Command1"));
-    });
-    Clic(b.Control("usar"));
-    ClicEnLista(b, "Brebaje Lunar");
-    Clic(b.Control("Virgen"));
-    EXPECT_TRUE(fin.Hecho());
-    EXPECT_EQ(b.salidas, 1);
+    TirarElBrebaje(b, [&] { Escuchar(); });
 
     // The pointer passes over the cemetery's way and the Virgin (once, however often it goes back).
     Dicho esperado{"idioma\tes_ES", Voz(kVozEncendida), Voz("Cementerio"), Voz("Virgen"),
