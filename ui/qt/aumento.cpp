@@ -10,6 +10,7 @@
 #include "ui/qt/dibujos_de_antemano.h"
 #include "ui/qt/disposicion.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/lienzo_de_ventana.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/preferencias.h"
 #include "ui/qt/teclas.h"
@@ -76,7 +77,9 @@ void Aumento::PonerZoom(double zoom) {
     enlace_.PrepararDibujos();
     enlace_.Refrescar();
     // While the side thread draws the largest picture on show (the scene first), this thread
-    // draws the others on show, so that the first painting at the new size waits for one drawing.
+    // makes the new backing stores, then draws whichever other pictures on show the side thread
+    // has not yet begun, so that the first painting at the new size waits for little.
+    for (Ventana v : kVentanas) PrepararLienzo(enlace_.ventana(v));
     std::vector<std::pair<const Dibujo*, QSize>> figuras;
     for (Ventana v : kVentanas) {
         const QWidget& w = enlace_.ventana(v);

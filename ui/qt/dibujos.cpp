@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/qt/memoria_grande.h"
 #include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
@@ -19,15 +20,17 @@ namespace {
 
 constexpr QRgb kGrisSustituto = 0xFF808080;
 
-QImage lienzo(QSize tamano, double escala) {
-    QImage im(static_cast<int>(tamano.width() * escala + 0.5), static_cast<int>(tamano.height() * escala + 0.5),
-              QImage::Format_ARGB32_Premultiplied);
+// Without an alpha channel an opaque picture is copied to the screen, not blended.
+QImage lienzo(const Dibujo& d, QSize tamano, double escala) {
+    QImage im = ImagenGrande(static_cast<int>(tamano.width() * escala + 0.5),
+                             static_cast<int>(tamano.height() * escala + 0.5),
+                             d.transparente ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     im.setDevicePixelRatio(escala);
     return im;
 }
 
 QImage sustituto(const Dibujo& d, QSize tamano, double escala) {
-    QImage im = lienzo(tamano, escala);
+    QImage im = lienzo(d, tamano, escala);
     if (!d.transparente) {
         im.fill(kGrisSustituto);
         return im;
@@ -47,7 +50,7 @@ QImage DibujarDesde(const Dibujo& d, const QString& carpeta, QSize tamano, doubl
     QSvgRenderer svg(ruta);
     if (!svg.isValid()) return sustituto(d, tamano, escala);
 
-    QImage im = lienzo(tamano, escala);
+    QImage im = lienzo(d, tamano, escala);
     // An opaque picture must hide what lies under it even where its drawing leaves gaps.
     im.fill(d.transparente ? QColor(Qt::transparent) : QColor(Qt::white));
     {
@@ -59,8 +62,6 @@ QImage DibujarDesde(const Dibujo& d, const QString& carpeta, QSize tamano, doubl
         im = im.mirrored(true, false);
         im.setDevicePixelRatio(escala);
     }
-    // Without an alpha channel an opaque picture is copied to the screen, not blended.
-    if (!d.transparente) im.convertTo(QImage::Format_RGB32);
     return im;
 }
 
