@@ -23,6 +23,7 @@ constexpr Holder HolderDeEscena(int n) {
 struct Etiqueta {
     std::string caption;
     bool visible = true;
+    bool operator==(const Etiqueta&) const = default;
 };
 
 struct Imagen {
@@ -33,6 +34,7 @@ struct Imagen {
 
 struct Boton {
     bool visible = true;
+    bool operator==(const Boton&) const = default;
 };
 
 struct Temporizador {

@@ -17,6 +17,7 @@ struct LibroAbierto {
     Boton Command1;                  // "Ya lo he leido todo"
     Boton Command2;                  // "Siguiente página"
     Boton Command3;                  // "Anterior página"
+    bool operator==(const LibroAbierto&) const = default;
 };
 
 struct PaginaDiario {

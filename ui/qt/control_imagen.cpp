@@ -27,6 +27,8 @@ ControlImagen::ControlImagen(QWidget* padre, QSize sinDibujo, int marco)
 void ControlImagen::Mostrar(const Dibujo* d) {
     if (d == dibujo_) return;
     dibujo_ = d;
+    // An opaque picture and its border cover the whole control: nothing under it need be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, d && !d->transparente);
     Ajustar();
     update();
 }
@@ -41,7 +43,8 @@ void ControlImagen::Ajustar() {
 }
 
 void ControlImagen::paintEvent(QPaintEvent* e) {
-    QFrame::paintEvent(e);
+    // A walk repaints the monk's strip of the scene 60 times a second, far from its border.
+    if (!e->region().subtracted(contentsRect()).isEmpty()) QFrame::paintEvent(e);
     if (!dibujo_) return;
     QPainter p(this);
     const QRect dentro = contentsRect();

@@ -25,7 +25,11 @@ VentanaDiario::VentanaDiario(Atender atender) : VentanaBase(DisposicionDiario())
     PulsarConTecla(this, Qt::Key_Escape, c_.De<QPushButton>("Command1"));
 }
 
+// Called after every event of the game, each step of a walk included: the page is read again
+// only when it changed.
 void VentanaDiario::Refrescar(const LibroAbierto& d) {
+    if (mostrado_ == d) return;
+    mostrado_ = d;
     PonerTexto(c_.De<QLabel>("Label1"), d.Label1.caption);
     for (size_t i = 0; i < d.Label2.size(); ++i)
         PonerTexto(c_.De<QLabel>("Label2(" + std::to_string(i) + ")"), d.Label2[i].caption);

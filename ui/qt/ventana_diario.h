@@ -1,5 +1,8 @@
 #pragma once
 // The diary reader `LibroAbierto`.
+#include <optional>
+
+#include "side/diario.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/controles.h"
 #include "ui/qt/ventana.h"
@@ -14,6 +17,7 @@ public:
 
 private:
     Controles c_;
+    std::optional<LibroAbierto> mostrado_;  // what the widgets show; none before the first refresh
 };
 
 }  // namespace garrofo::qt
