@@ -1,11 +1,15 @@
 // Keys on the real windows: the game window's keys, the reveal of every hotspot, the side
 // windows' keys and the keys box.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 #include "teclado.h"
 #include "ui/qt/revelado.h"
@@ -281,6 +285,43 @@ TEST(Teclas, TheKeysBoxInTheMiddleOfAPressOnTheListLeavesTheGamesPickOnShow) {
     EXPECT_EQ(lista->currentRow(), -1);
     QTest::mouseRelease(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
     EXPECT_EQ(lista->currentRow(), b.j().objetos.selected);
+}
+
+// The player lets go of the button while the keys box is up, on the box or on the game window
+// it blocks, then answers the box.
+TEST(Teclas, AReleaseWhileTheKeysBoxIsUpLeavesTheGamesPickOnShow) {
+    for (const bool enLaCaja : {true, false}) {
+        SCOPED_TRACE(enLaCaja ? "released on the box" : "released on the blocked game window");
+        Banco b;
+        b.Jugar();
+        CogerObjeto(b.j(), "Tarro");
+        b.Refrescar();
+        auto* lista = b.Control<QListWidget>("objetos");
+        const QPoint tarro = lista->viewport()->mapTo(&b.vj(), lista->visualItemRect(lista->item(1)).center());
+        QTest::mousePress(b.vj().windowHandle(), Qt::LeftButton, {}, tarro);
+        bool soltado = false;
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible()) return;
+            if (std::exchange(soltado, true)) return m->button(QMessageBox::Ok)->click();
+            if (enLaCaja)
+                QTest::mouseRelease(m->windowHandle(), Qt::LeftButton, {}, m->rect().center());
+            else
+                QTest::mouseRelease(b.vj().windowHandle(), Qt::LeftButton, {}, tarro);
+        });
+        vigia.start();
+        Tecla(Qt::Key_F1);
+        vigia.stop();
+        ASSERT_TRUE(soltado);
+        // Moves over the list afterwards do not bring the pressed entry back either.
+        for (const QPoint donde : {tarro, tarro + QPoint(0, 40)}) {
+            QTest::mouseMove(b.vj().windowHandle(), donde);
+            EXPECT_EQ(lista->currentRow(), b.j().objetos.selected);
+            EXPECT_TRUE(lista->selectedItems().isEmpty());
+        }
+    }
 }
 
 }  // namespace
