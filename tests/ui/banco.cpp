@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -144,6 +145,13 @@ AlAbrirse::AlAbrirse(QWidget& ventana, std::function<void()> pasos) : ventana_(v
         }
     });
     vigia_.start();
+}
+
+QImage EnPantalla(QWidget& ventana) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    QPaintDevice* d = ventana.backingStore()->paintDevice();
+    if (!d || d->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(d)->convertToFormat(QImage::Format_RGB32);
 }
 
 ResponderMensajes::ResponderMensajes() {

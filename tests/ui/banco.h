@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QPoint>
@@ -55,6 +56,10 @@ struct Banco {
     // The model changed by hand (a fixture): shows it on the windows as a handler would.
     void Refrescar() { enlace.Refrescar(); }
 };
+
+// What the window's backing store holds once the event loop has painted it: what the screen
+// gets, as opposed to grab(), which paints the window afresh. A null image off the raster path.
+QImage EnPantalla(QWidget& ventana);
 
 // The controls of window `v`.
 const Controles& ControlesDe(Enlace& e, Ventana v);

@@ -41,6 +41,43 @@ TEST(Temporizadores, TheFramesChangeEveryTenthOfASecondWhileTheMonkWalks) {
     EXPECT_LE(mediana, 140);
 }
 
+// While he walks a new frame waits for his next step to be painted; none is left unpainted when
+// he stops.
+TEST(Temporizadores, WhenTheMonkStopsTheScreenShowsHisLastFrame) {
+    for (const QPoint destino : {QPoint(540, 390), QPoint(150, 390)}) {
+        Banco b;
+        b.Jugar();
+        Clic(b.Control("Image1"), destino);
+        ASSERT_TRUE(b.j().Timer1.enabled);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (b.j().Timer1.enabled && reloj.elapsed() < 8000) QTest::qWait(5);
+        ASSERT_FALSE(b.j().Timer1.enabled) << "the walk never ended";
+        const QImage pantalla = EnPantalla(b.vj());
+        ASSERT_FALSE(pantalla.isNull());
+        EXPECT_TRUE(pantalla == b.vj().grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << destino.x() << "," << destino.y();
+    }
+}
+
+// The rule itself, on a model changed by hand: a new frame alone while he walks costs no painting
+// of its own, and the first refresh with the walk over paints it.
+TEST(Temporizadores, AFrameLeftForTheNextStepIsPaintedOnceTheWalkIsOver) {
+    Banco b;
+    b.Jugar();
+    const QImage antes = EnPantalla(b.vj());
+    b.j().Timer1.enabled = true;
+    b.j().Image3.picture = b.j().Image3.picture == Holder::Prota2 ? Holder::Prota1 : Holder::Prota2;
+    b.Refrescar();
+    b.vj().PararTemporizadores();  // no real step may come and paint it
+    EXPECT_TRUE(EnPantalla(b.vj()) == antes) << "the new frame was painted before the next step";
+    b.j().Timer1.enabled = false;
+    b.Refrescar();
+    const QImage despues = EnPantalla(b.vj());
+    EXPECT_FALSE(despues == antes);
+    EXPECT_TRUE(despues == b.vj().grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(Temporizadores, TheWalkGoesOnWhileTheGameWindowIsHidden) {
     Banco b;
     b.Jugar();

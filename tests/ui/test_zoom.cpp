@@ -2,7 +2,6 @@
 // redrawn at the new size, and the pointer divided back, so the game sees what it sees at 1x.
 #include <QFontInfo>
 #include <QApplication>
-#include <QBackingStore>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -202,14 +201,6 @@ TEST(Zoom, TheSceneIsDrawnAgainNotBlownUp) {
         const double ampliada = DetalleFino(a1x.scaled(a2x.size(), Qt::IgnoreAspectRatio, modo));
         EXPECT_GE(fino, 3 * ampliada) << (modo == Qt::FastTransformation ? "doubled pixels" : "smoothed");
     }
-}
-
-// What the window's backing store holds once the event loop has painted it: what the screen gets.
-QImage EnPantalla(QWidget& ventana) {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    QPaintDevice* d = ventana.backingStore()->paintDevice();
-    if (!d || d->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(d)->convertToFormat(QImage::Format_RGB32);
 }
 
 // The new backing store is made before the painting: every pixel of it must be painted again.

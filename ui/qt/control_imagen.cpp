@@ -24,13 +24,18 @@ ControlImagen::ControlImagen(QWidget* padre, QSize sinDibujo, int marco)
     Ajustar();
 }
 
-void ControlImagen::Mostrar(const Dibujo* d) {
-    if (d == dibujo_) return;
-    dibujo_ = d;
-    // An opaque picture and its border cover the whole control: nothing under it need be painted.
-    setAttribute(Qt::WA_OpaquePaintEvent, d && !d->transparente);
-    Ajustar();
-    update();
+void ControlImagen::Mostrar(const Dibujo* d, bool pintarYa) {
+    if (d != dibujo_) {
+        dibujo_ = d;
+        // An opaque picture and its border cover the whole control: nothing under it need be painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, d && !d->transparente);
+        Ajustar();
+        pendiente_ = true;
+    }
+    if (pendiente_ && pintarYa) {
+        pendiente_ = false;
+        update();
+    }
 }
 
 void ControlImagen::Ajustar() {

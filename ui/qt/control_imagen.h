@@ -18,8 +18,10 @@ public:
     // `sinDibujo` and `marco` (a sunken border's width, 0 for none) in pixels of the 1x layout.
     ControlImagen(QWidget* padre, QSize sinDibujo, int marco = 0);
 
-    // nullptr: no picture; the control keeps the size it has while it shows none.
-    void Mostrar(const Dibujo* d);
+    // nullptr: no picture; the control keeps the size it has while it shows none. With `pintarYa`
+    // false a new picture waits for the next call that allows it, or for a painting that reaches
+    // the control anyway (a move).
+    void Mostrar(const Dibujo* d, bool pintarYa = true);
     const Dibujo* Mostrando() const { return dibujo_; }
 
     // Takes the size and border of the present zoom.
@@ -39,6 +41,7 @@ private:
     QSize sinDibujo_;
     int marco_;
     const Dibujo* dibujo_ = nullptr;
+    bool pendiente_ = false;  // a new picture not yet asked to be painted
     bool pulsado_ = false;
 };
 

@@ -117,10 +117,13 @@ void VentanaJuego::Refrescar(const Juego& j) {
     };
     for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
     escena_->Mostrar(DibujoDe(j.Image1.picture));
-    prota_->Mostrar(DibujoDe(j.Image3.picture));
     // Only the monk moves; every other control stays where the layout puts it.
     const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
-    if (prota_->pos() != donde) prota_->move(donde);
+    const bool seMueve = prota_->pos() != donde;
+    // While he walks, a new frame alone waits for his next step, at most one step away, rather
+    // than costing a painting of its own: ten paintings a second fewer.
+    prota_->Mostrar(DibujoDe(j.Image3.picture), seMueve || !j.Timer1.enabled);
+    if (seMueve) prota_->move(donde);
 
     // The targets change only with the scene, the actors and the list; not with each walk step.
     auto clave = std::tuple(j.pantalla, j.Image1.picture, j.Virgen.visible, j.Fantasma.visible, j.objetos.entries);
