@@ -174,6 +174,11 @@ void JugadorAlAzar::enviarUno() {
         if (QWidget* m = QApplication::activeModalWidget()) m->close();
         return;
     }
+    // The end window and the diary come seldom and may go at the first click: there this player's
+    // first event is one of the window's own keys.
+    if (QWidget* m = QApplication::activeModalWidget();
+        m && m->isVisible() && (clase(m) == "end" || clase(m) == "diary") && teclas[clase(m)].empty())
+        return teclado(true);
     const int r = entre(0, 999);
     if (r < 40) {
         nota(std::to_string(eventos_) + " time passes");
@@ -246,7 +251,7 @@ void JugadorAlAzar::raton(QWidget* ventana) {
 
 // A key goes where a real one would: the focused control, else the active window. Space is
 // also held down for a while, and let go later.
-void JugadorAlAzar::teclado() {
+void JugadorAlAzar::teclado(bool sinModificadores) {
     QApplication::processEvents();
     QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (!w || !w->isVisible()) return;
@@ -255,11 +260,12 @@ void JugadorAlAzar::teclado() {
         anotar(espacio_ ? "Space down" : "Space up", w->window(), {0, 0});
         return espacio_ ? QTest::keyPress(w, Qt::Key_Space) : QTest::keyRelease(w, Qt::Key_Space);
     }
-    const TeclaDelJuego& t = kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
-    const std::string nombre = nombreDeTecla(t);
+    const TeclaDelJuego* t = &kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
+    while (sinModificadores && t->mods != Qt::NoModifier) t = &kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
+    const std::string nombre = nombreDeTecla(*t);
     teclas[clase(w->window())].insert(nombre);
     anotar(("key " + nombre).c_str(), w->window(), {0, 0});
-    QTest::keyClick(w, t.tecla, t.mods);
+    QTest::keyClick(w, t->tecla, t->mods);
     zooms.insert(Zoom());
 }
 
@@ -329,32 +335,44 @@ QPoint JugadorAlAzar::puntoEnElJuego() {
 // are all at hand.
 void JugadorAlAzar::planearFrase() {
     if (!enlace_->programa().JuegoCreado()) return;
-    const int16_t escena = enlace_->programa().juego().pantalla;
+    const Juego& j = enlace_->programa().juego();
+    // The diary and the end window open on one sentence each, which the story's rows seldom draw:
+    // until this player has seen each once, it says that sentence whenever it can.
+    const auto tiene = [&](const char* objeto) {
+        return std::find(j.objetos.entries.begin(), j.objetos.entries.end(), objeto) != j.objetos.entries.end();
+    };
+    if (modales["end"] == 0 && tiene("Brebaje Lunar") && planear("USAR BREBAJE LUNAR CON VIRGEN")) return;
+    if (modales["diary"] == 0 && tiene("Diario") && planear("MIRAR DIARIO")) return;
     for (int intento = 0; intento < 5; ++intento) {
-        const auto filas = entre(0, 2) == 0 ? FilasComunes() : FilasDeEscena(escena);
+        const auto filas = entre(0, 2) == 0 ? FilasComunes() : FilasDeEscena(j.pantalla);
         if (filas.empty()) continue;
         const Fila& fila = filas[entre(0, static_cast<int>(filas.size()) - 1)];
-        const std::string frase(fila.frases[entre(0, static_cast<int>(fila.frases.size()) - 1)]);
-        for (const VerboEnPantalla& v : kVerbos) {
-            const std::string prefijo = v.prefijo;
-            if (!frase.starts_with(prefijo)) continue;
-            std::vector<std::string> nombres;
-            const std::string resto = frase.substr(prefijo.size());
-            const size_t con = prefijo == "USAR " ? resto.find(" CON ") : std::string::npos;
-            nombres.push_back(resto.substr(0, con));
-            if (con != std::string::npos) nombres.push_back(resto.substr(con + 5));
-            if (!std::all_of(nombres.begin(), nombres.end(), [&](const std::string& n) { return puntoDeNombre(n); }))
-                break;
-            const char* control = v.control;
-            plan_.push_back([this, control]() -> std::optional<QPoint> {
-                const QWidget* verbo = enlace_->juego().controles().De<QWidget>(control);
-                if (!verbo->isVisible()) return std::nullopt;
-                return verbo->geometry().center();
-            });
-            for (const std::string& n : nombres) plan_.push_back([this, n] { return puntoDeNombre(n); });
-            return;
-        }
+        if (planear(std::string(fila.frases[entre(0, static_cast<int>(fila.frases.size()) - 1)]))) return;
     }
+}
+
+// The clicks of `frase`: its verb, then each name where it is on show. False when a name is not.
+bool JugadorAlAzar::planear(const std::string& frase) {
+    for (const VerboEnPantalla& v : kVerbos) {
+        const std::string prefijo = v.prefijo;
+        if (!frase.starts_with(prefijo)) continue;
+        std::vector<std::string> nombres;
+        const std::string resto = frase.substr(prefijo.size());
+        const size_t con = prefijo == "USAR " ? resto.find(" CON ") : std::string::npos;
+        nombres.push_back(resto.substr(0, con));
+        if (con != std::string::npos) nombres.push_back(resto.substr(con + 5));
+        if (!std::all_of(nombres.begin(), nombres.end(), [&](const std::string& n) { return puntoDeNombre(n); }))
+            return false;
+        const char* control = v.control;
+        plan_.push_back([this, control]() -> std::optional<QPoint> {
+            const QWidget* verbo = enlace_->juego().controles().De<QWidget>(control);
+            if (!verbo->isVisible()) return std::nullopt;
+            return verbo->geometry().center();
+        });
+        for (const std::string& n : nombres) plan_.push_back([this, n] { return puntoDeNombre(n); });
+        return true;
+    }
+    return false;
 }
 
 std::optional<QPoint> JugadorAlAzar::puntoDeNombre(const std::string& nombre) {

@@ -51,10 +51,11 @@ private:
     void nota(std::string s);
 
     void raton(QWidget* ventana);
-    void teclado();
+    void teclado(bool sinModificadores = false);
     QPoint punto(QWidget* ventana);
     QPoint puntoEnElJuego();
     void planearFrase();
+    bool planear(const std::string& frase);
     std::optional<QPoint> puntoDeNombre(const std::string& nombre);
     void pasarTiempo();
     void cerrarAlguna();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include "scenes/catalogo.h"
@@ -231,7 +232,11 @@ void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void VentanaJuego::mostrarSeleccion() {
-    if (objetos_->currentRow() == seleccion_) return;
+    const QList<QListWidgetItem*> elegidas = objetos_->selectedItems();
+    const bool comoElJuego = objetos_->currentRow() == seleccion_ &&
+                             (seleccion_ < 0 ? elegidas.isEmpty()
+                                             : elegidas.size() == 1 && objetos_->row(elegidas.front()) == seleccion_);
+    if (comoElJuego) return;
     if (seleccion_ < 0) {
         objetos_->clearSelection();
         objetos_->setCurrentRow(-1);
@@ -243,8 +248,16 @@ void VentanaJuego::mostrarSeleccion() {
 // The list highlights the entry under a pressed button at once, but only a click picks it. When
 // the button is let go the list shows the game's pick again: a release away from the pressed
 // entry picks nothing, and a click refreshes the list from the game anyway.
+// The list handles the release first (a click picks an entry and refreshes the list from the
+// game); what it shows afterwards is set back to the game's pick.
 bool VentanaJuego::eventFilter(QObject* o, QEvent* e) {
-    if (o == objetos_->viewport() && e->type() == QEvent::MouseButtonRelease) mostrarSeleccion();
+    if (o == objetos_->viewport() && e->type() == QEvent::MouseButtonRelease && !soltando_) {
+        soltando_ = true;
+        QCoreApplication::sendEvent(o, e);
+        soltando_ = false;
+        mostrarSeleccion();
+        return true;
+    }
     return VentanaBase::eventFilter(o, e);
 }
 

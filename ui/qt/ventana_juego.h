@@ -48,6 +48,7 @@ private:
     QTimer timer1_, timerAndando_, andandoAtras_;
     std::vector<std::string> entradas_;  // what the list widget shows
     int seleccion_ = -1;                 // the entry the game has picked
+    bool soltando_ = false;              // the list is handling a release the filter passed on
     Atender atender_;
 
     // The keyboard: the focused target, and the reveal of every hotspot.
