@@ -67,11 +67,4 @@ void BorrarAmbasRespuestas(Juego& j) {
 
 void VaciarRespuesta(Juego& j) { j.resultado.caption.clear(); }
 
-void PulsarPalMenu(Programa& p) {
-    p.tk.Ocultar(Ventana::Juego);
-    p.tk.Mostrar(Ventana::Primero);
-}
-
-void CerrarJuego(Programa& p) { p.Terminar(); }
-
 }  // namespace garrofo

@@ -1,13 +1,11 @@
 #pragma once
 // The game window `Juego`: the whole state of a game and every procedure and handler of it.
-// Chief header of the game: including it gives the program object and all windows too.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "game/modelo.h"
 #include "game/texto.h"
-#include "ui/toolkit.h"
 
 namespace garrofo {
 
@@ -78,20 +76,11 @@ void EmpezarCamino(Juego& j, int16_t destino);
 void EmpezarConversacion(Juego& j);
 void AcabarConversacion(Juego& j);
 
-// ---- handlers that may reach other windows
-struct Programa;
-void PulsarVerbo(Programa& p, Verbo v);
-void ElegirObjeto(Programa& p, std::string_view nombre);
-void PulsarActor(Programa& p, Actor a);
+const char* NombreDeActor(Actor a);  // as a pick appends it
+
+// ---- handlers of the window alone (those that reach other windows: programa/programa.h)
 void MoverSobreActor(Juego& j, Actor a);
-void ElegirDeLista(Programa& p, int indice);
-void PulsarEscena(Programa& p, float x, float y);
 void MoverSobreEscena(Juego& j, float x, float y);
 void PulsarSiguiente(Juego& j);
-void PulsarPalMenu(Programa& p);
-void CerrarJuego(Programa& p);
-void EjecutarAccion(Programa& p);
 
 }  // namespace garrofo
-
-#include "game/programa.h"

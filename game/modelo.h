@@ -7,6 +7,15 @@
 
 namespace garrofo {
 
+// Positions and sizes are in twips, 15 to a pixel at the normal size.
+inline constexpr float kTwipsPorPixel = 15;
+
+// The five windows of the program.
+enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa };
+
+// The icon of a message box.
+enum class Icono { Ninguno, Aviso };
+
 // The pictures an image can show, named after the hidden holder control that keeps each one:
 // Uno..Doce the twelve scenes, Prota1..Prota4 the monk's frames.
 enum class Holder : uint8_t {

@@ -5,6 +5,7 @@
 #include "game/juego.h"
 #include "save/fichero.h"
 #include "save/lugar.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

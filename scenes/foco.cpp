@@ -1,4 +1,5 @@
 #include "scenes/foco.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

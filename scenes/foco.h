@@ -8,6 +8,8 @@
 
 namespace garrofo {
 
+struct Programa;
+
 struct Foco {
     int16_t escena = 0;   // the scene it was set in
     int posicion = -1;    // place in the list of targets; -1: no target

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/juego.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

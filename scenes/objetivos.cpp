@@ -6,12 +6,11 @@
 #include "scenes/catalogo.h"
 #include "scenes/hotspots.h"
 #include "story/filas.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 
 namespace {
-
-constexpr float kTwipsPorPixel = 15;
 
 float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
 
@@ -61,7 +60,7 @@ void anadirActor(const Imagen& im, Actor a, Figura f, std::vector<Objetivo>& v) 
     if (!im.visible) return;
     const Dibujo& d = DibujoDe(f);
     const float ancho = (d.ancho - 1) * kTwipsPorPixel, alto = (d.alto - 1) * kTwipsPorPixel;
-    Objetivo o{ClaseObjetivo::Actor, a == Actor::Virgen ? "Virgen" : "Fantasma", 0, ancho, 0, alto,
+    Objetivo o{ClaseObjetivo::Actor, NombreDeActor(a), 0, ancho, 0, alto,
                enRejilla(ancho / 2), enRejilla(alto / 2)};
     o.actor = a;
     v.push_back(std::move(o));
@@ -82,15 +81,28 @@ std::vector<Objetivo> ObjetivosDelMomento(const Juego& j) {
     return v;
 }
 
+std::vector<Salida> SalidasDe(int16_t pantalla) {
+    std::vector<Salida> v;
+    for (std::span<const Fila> filas : {FilasComunes(), FilasDeEscena(pantalla)})
+        for (const Fila& fila : filas)
+            for (const Paso& paso : fila.pasos)
+                if (paso.tipo == Paso::Tipo::IrA && paso.escena != pantalla) v.push_back({fila.frases, paso.escena});
+    return v;
+}
+
+std::vector<int16_t> EscenasVecinas(int16_t pantalla) {
+    std::vector<int16_t> v;
+    for (const Salida& s : SalidasDe(pantalla))
+        if (std::find(v.begin(), v.end(), s.escena) == v.end()) v.push_back(s.escena);
+    return v;
+}
+
 bool EsSalida(int16_t pantalla, std::string_view nombre) {
     const std::string frase = "IR A " + Mayusculas(nombre);
-    for (std::span<const Fila> filas : {FilasComunes(), FilasDeEscena(pantalla)})
-        for (const Fila& fila : filas) {
-            if (std::find(fila.frases.begin(), fila.frases.end(), frase) == fila.frases.end()) continue;
-            for (const Paso& paso : fila.pasos)
-                if (paso.tipo == Paso::Tipo::IrA && paso.escena != pantalla) return true;
-        }
-    return false;
+    const std::vector<Salida> salidas = SalidasDe(pantalla);
+    return std::any_of(salidas.begin(), salidas.end(), [&](const Salida& s) {
+        return std::find(s.frases.begin(), s.frases.end(), frase) != s.frases.end();
+    });
 }
 
 void ActuarSobre(Programa& p, const Objetivo& o) {

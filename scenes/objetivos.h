@@ -3,6 +3,7 @@
 // actor on show and the inventory entries. The reveal, the keyboard focus and the voice all
 // take their targets from here.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "game/juego.h"
 
 namespace garrofo {
+
+struct Programa;
 
 enum class ClaseObjetivo : uint8_t { Hotspot, Actor, Entrada };
 
@@ -29,7 +32,18 @@ struct Objetivo {
 // rectangle (ties by top), then the actor on show, then the entries top to bottom.
 std::vector<Objetivo> ObjetivosDelMomento(const Juego& j);
 
-// A hotspot is a way out when the story has an "IR A" row for it whose steps change the scene.
+// The ways out of scene `pantalla`: every row of the story (the common ones and the scene's)
+// whose steps lead to another scene, with its sentences and that scene, in the order of the rows.
+struct Salida {
+    std::span<const std::string_view> frases;
+    int16_t escena;
+};
+std::vector<Salida> SalidasDe(int16_t pantalla);
+
+// The scenes those ways lead to, each once.
+std::vector<int16_t> EscenasVecinas(int16_t pantalla);
+
+// A hotspot is a way out when its "IR A" sentence is one of the scene's ways out.
 bool EsSalida(int16_t pantalla, std::string_view nombre);
 
 // The press a player's mouse would make on the target: the scene picture at its point (the

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

@@ -1,6 +1,6 @@
 #include "side/diario.h"
 
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -46,6 +46,18 @@ void PulsarAnteriorPagina(LibroAbierto& d) {
     d.pagina = static_cast<int16_t>(d.pagina - 1);
     limpiarPagina(d);
     MostrarPagina(d);
+}
+
+std::string TextoDeLaPagina(const LibroAbierto& d) {
+    std::string t = d.Label1.caption;
+    std::string cuerpo;
+    for (const Etiqueta& l : d.Label2) {
+        if (l.caption.empty()) continue;
+        if (!cuerpo.empty()) cuerpo += ' ';
+        cuerpo += l.caption;
+    }
+    if (!t.empty() && !cuerpo.empty()) t += '\n';
+    return t + cuerpo;
 }
 
 void PulsarYaLoHeLeido(Programa& p) { p.tk.Ocultar(Ventana::LibroAbierto); }

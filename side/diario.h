@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/modelo.h"
@@ -29,6 +30,8 @@ std::span<const PaginaDiario> PaginasDelDiario();
 struct Programa;
 void CargarDiario(LibroAbierto& d);     // window load: page 1
 void MostrarPagina(LibroAbierto& d);
+// The page on show as one text: its date, then its body with the lines joined where they were cut.
+std::string TextoDeLaPagina(const LibroAbierto& d);
 void PulsarSiguientePagina(LibroAbierto& d);
 void PulsarAnteriorPagina(LibroAbierto& d);
 void PulsarYaLoHeLeido(Programa& p);    // hides; the page is kept

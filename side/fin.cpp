@@ -1,6 +1,6 @@
 #include "side/fin.h"
 
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

@@ -7,6 +7,7 @@
 #include "story/conversaciones.h"
 #include "story/escenas.h"
 #include "story/filas.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

@@ -6,6 +6,8 @@
 
 namespace garrofo {
 
+struct Programa;
+
 bool ContienePalabras(std::string_view palabras, std::string_view frase);
 void RespuestaAlAzar(Programa& p);
 void ComprobarIngredientes(Juego& j);

@@ -10,11 +10,11 @@ void FakeToolkit::MostrarModal(Ventana v) {
     visibles.insert(v);
     modales.push_back(v);
     if (enModal) enModal(v);
-    if (!Visible(v) || !programa) return;
+    if (!Visible(v) || !sesion) return;
     switch (v) {
-        case Ventana::LibroAbierto: CerrarDiario(*programa); break;
-        case Ventana::CajaFuerte: CerrarCaja(*programa); break;
-        case Ventana::YasTa: CerrarFin(*programa); break;
+        case Ventana::LibroAbierto: sesion->Atender(CerrarDiario); break;
+        case Ventana::CajaFuerte: sesion->Atender(CerrarCaja); break;
+        case Ventana::YasTa: sesion->Atender(CerrarFin); break;
         default: visibles.erase(v); break;
     }
 }

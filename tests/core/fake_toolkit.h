@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/juego.h"
+#include "programa/sesion.h"
+#include "voz_grabada.h"
 
 namespace garrofo::test {
 
@@ -20,7 +21,7 @@ public:
     // Called while a modal window is shown; acts as the player would. When it returns with the
     // window still shown, the fake closes it with its close box.
     std::function<void(Ventana)> enModal;
-    Programa* programa = nullptr;
+    Sesion* sesion = nullptr;
 
     std::set<Ventana> visibles;
     std::vector<Ventana> modales;  // every modal showing, in order
@@ -43,11 +44,13 @@ public:
     long SegundosDesdeMedianoche() override { return segundos; }
 };
 
-// A program on a fake toolkit, ready for a test.
+// A program on a fake toolkit and a recording voice, built as a front-end builds it.
 struct Banco {
     FakeToolkit tk;
-    Programa p{tk};
-    Banco() { tk.programa = &p; }
+    VozGrabada voz;
+    Sesion s{tk, voz};
+    Programa& p = s.programa();
+    Banco() { tk.sesion = &s; }
     Juego& j() { return p.juego(); }
 };
 

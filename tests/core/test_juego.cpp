@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_toolkit.h"
-#include "ui/primero.h"
+#include "programa/primero.h"
 
 namespace garrofo::test {
 namespace {

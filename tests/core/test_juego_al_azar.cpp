@@ -14,7 +14,7 @@
 #include "side/caja.h"
 #include "side/diario.h"
 #include "side/fin.h"
-#include "ui/primero.h"
+#include "programa/primero.h"
 
 namespace garrofo::test {
 namespace {

@@ -24,7 +24,7 @@
 #include "save/partida.h"
 #include "side/caja.h"
 #include "story/conversaciones.h"
-#include "ui/primero.h"
+#include "programa/primero.h"
 
 namespace garrofo::test {
 namespace {

@@ -11,8 +11,7 @@
 #include "side/fin.h"
 #include "story/conversaciones.h"
 #include "story/filas.h"
-#include "ui/primero.h"
-#include "voz/lector.h"
+#include "programa/primero.h"
 #include "voz_grabada.h"
 
 namespace garrofo::test {
@@ -21,16 +20,9 @@ namespace {
 using V = garrofo::Verbo;
 using Dicho = std::vector<std::string>;
 
-// A program whose toolkit is the reader, and a player whose every event goes through it.
-struct BancoDeVoz {
-    FakeToolkit tk;
-    VozGrabada voz;
-    Lector lector{tk, voz};
-    Programa p{lector};
-    BancoDeVoz() { tk.programa = &p; }
-
-    Juego& j() { return p.juego(); }
-    void Atender(const std::function<void(Programa&)>& m) { lector.Atender(p, m); }
+// A program whose every event goes through the session, as a front-end's does.
+struct BancoDeVoz : Banco {
+    void Atender(const std::function<void(Programa&)>& m) { s.Atender(m); }
 
     void Verbo(garrofo::Verbo v) {
         Atender([v](Programa& p) { PulsarVerbo(p, v); });
@@ -99,7 +91,7 @@ Dicho JugarUnRato(BancoDeVoz& b) {
 
 TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
     BancoDeVoz b;
-    b.lector.Encender(b.p);
+    b.s.EncenderVoz();
     EXPECT_EQ(b.voz.dicho, Dicho{"D Leer en voz alta"});
 
     const Guion& virgen = GuionDe(Companero::Virgen);
@@ -124,7 +116,7 @@ TEST(Voz, OffSaysNothing) {
 
 TEST(Voz, EveryMessageBoxIsSaid) {
     BancoDeVoz b;
-    b.lector.Encender(b.p);
+    b.s.EncenderVoz();
     b.voz.dicho.clear();
     b.Atender(PulsarHistoria);
     ASSERT_EQ(b.tk.mensajes.size(), 1u);
@@ -136,11 +128,11 @@ TEST(Voz, EveryMessageBoxIsSaid) {
 TEST(Voz, TurnedOnItStartsFromWhatIsOnShowAndTurnedOffItStops) {
     BancoDeVoz b;
     b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Antes"); });
-    b.lector.Encender(b.p);
+    b.s.EncenderVoz();
     b.voz.hablando = false;
     b.Atender([](Programa& p) { p.juego().muestra.caption = "Luna"; });
     EXPECT_EQ(b.voz.dicho, (Dicho{"D Leer en voz alta", "D Luna"}));
-    b.lector.Apagar();
+    b.s.ApagarVoz();
     EXPECT_FALSE(b.voz.hablando);
     b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Después"); });
     EXPECT_EQ(b.voz.dicho.size(), 2u);
@@ -205,14 +197,14 @@ TEST_P(VozPorPasos, SaysWhatTheTableSays) {
     const Caso& c = GetParam();
     BancoDeVoz b;
     b.Atender(PulsarJugar);
-    b.lector.Encender(b.p);
+    b.s.EncenderVoz();
     b.voz.dicho.clear();
     b.voz.hablando = false;
     for (const Paso& paso : c.pasos) {
         const std::string t = paso.texto;
         switch (paso.e) {
             case Evento::Encima: b.Atender([t](Programa& p) { p.juego().muestra.caption = t; }); break;
-            case Evento::Foco: b.lector.NombreEnfocado(t); break;
+            case Evento::Foco: b.s.NombreEnfocado(t); break;
             case Evento::Respuesta: b.Atender([t](Programa& p) { MostrarRespuesta(p.juego(), t); }); break;
             case Evento::Ocultar: b.Atender([](Programa& p) { BorrarRespuesta(p.juego()); }); break;
             case Evento::Callado: b.voz.hablando = false; break;
@@ -236,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, VozPorPasos, ::testing::ValuesIn(kCasos));
 TEST(Voz, TwoTextsOfOneHandlerAreSaidOneAfterTheOther) {
     BancoDeVoz b;
     b.Atender(PulsarJugar);
-    b.lector.Encender(b.p);
+    b.s.EncenderVoz();
     b.voz.dicho.clear();
     b.Atender([](Programa& p) {
         MostrarRespuesta(p.juego(), "Uno");

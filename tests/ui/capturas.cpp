@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "game/juego.h"
-#include "ui/primero.h"
+#include "programa/primero.h"
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/aumento.h"
 #include "ui/qt/enlace.h"

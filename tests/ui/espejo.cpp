@@ -98,9 +98,11 @@ void compararVentanas(Comparacion& c, Enlace& e) {
         QWidget& w = e.ventana(v);
         if (!w.isVisible()) continue;
         ++laterales;
-        // The keys box (F1) may stand over it, owned by it.
+        // A box may stand over it, owned by it: the keys box (F1), the voice's Aviso, or the keys box
+        // over that Aviso.
         const QWidget* modal = QApplication::activeModalWidget();
-        c.Exigir(modal == &w || (modal && modal->parentWidget() == &w), w.windowTitle().toStdString() + " on show but not modal");
+        while (modal && modal != &w) modal = modal->parentWidget();
+        c.Exigir(modal == &w, w.windowTitle().toStdString() + " on show but not modal");
     }
     c.Exigir(laterales <= 1, "two side windows on show");
 }

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "banco.h"
-#include "ui/primero.h"
+#include "programa/primero.h"
 
 namespace garrofo::qt::test {
 namespace {

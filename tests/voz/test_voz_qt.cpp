@@ -62,7 +62,7 @@ TEST_F(VozGrabada, OnForOneRunItSpeaksSpanishOffTheWindowThreadAndKeepsNothing) 
     Opciones o;
     o.voz = true;
     b.enlace.Empezar(o);
-    EXPECT_TRUE(b.enlace.lector().Encendido());
+    EXPECT_TRUE(b.enlace.sesion().VozEncendida());
     Escuchar();
     // Spain's Spanish is preferred to another Spanish listed before it.
     // Then, maybe, the button that has the focus.
@@ -128,13 +128,13 @@ TEST_F(VozGrabada, NamesFocusedFromTheKeyboardAreSaid) {
 
 TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
     b.enlace.Empezar();
-    EXPECT_FALSE(b.enlace.lector().Encendido());
+    EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     QTest::keyClick(&b.enlace.primero(), Qt::Key_L, Qt::ControlModifier);
-    EXPECT_TRUE(b.enlace.lector().Encendido());
+    EXPECT_TRUE(b.enlace.sesion().VozEncendida());
     EXPECT_TRUE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
     Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
     QTest::keyClick(&b.vj(), Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE(b.enlace.lector().Encendido());
+    EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
     Escuchar();
     EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
@@ -143,7 +143,7 @@ TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
 TEST_F(VozGrabada, RememberedOnItStartsOn) {
     QSettings("Pelufrax Juegos", "Garrofo 3").setValue("voz", true);
     b.enlace.Empezar();
-    EXPECT_TRUE(b.enlace.lector().Encendido());
+    EXPECT_TRUE(b.enlace.sesion().VozEncendida());
 }
 
 std::string Pagina(int n) {
@@ -231,7 +231,7 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     EXPECT_EQ(cajas.vistos[0].titulo, "Aviso") << f.que;
     EXPECT_EQ(cajas.vistos[0].texto, f.aviso) << f.que;
     EXPECT_EQ(cajas.vistos[0].icono, QMessageBox::Warning);
-    EXPECT_FALSE(b.enlace.lector().Encendido());
+    EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !b.enlace.voz().Hablando(); }, 1000));
 
     Clic(b.enlace.primero().controles().De<QWidget>("jugar"));

@@ -2,7 +2,7 @@
 // The one way from a window event into the game: a handler of the core, run on the program.
 #include <functional>
 
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo::qt {
 

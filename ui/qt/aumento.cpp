@@ -13,7 +13,6 @@
 #include "ui/qt/lienzo_de_ventana.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/preferencias.h"
-#include "ui/qt/teclas.h"
 #include "ui/qt/ventana_juego.h"
 #include "ui/qt/zoom.h"
 
@@ -26,7 +25,7 @@ constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::Libr
 
 QSize clienteDelJuego() {
     const Sitio& c = DisposicionJuego().cliente;
-    return {c.width / kTwipsPorPixel, c.height / kTwipsPorPixel};
+    return {static_cast<int>(c.width / kTwipsPorPixel), static_cast<int>(c.height / kTwipsPorPixel)};
 }
 
 const QScreen* pantallaDe(const QWidget& w) {
@@ -54,14 +53,6 @@ void Aumento::Empezar(const Opciones& o) {
             if (paso < zoomEnVentana_ && cabe(paso)) cabida = paso;
         zoomEnVentana_ = cabida;
     }
-    TeclasDelPrograma& t = enlace_.teclas();
-    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Plus), [this] { Acercar(); });
-    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal), [this] { Acercar(); });
-    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_Minus), [this] { Alejar(); });
-    t.Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_0), [this] { Normal(); });
-    t.Registrar(QKeyCombination(Qt::NoModifier, Qt::Key_F11), [this] { CambiarPantallaCompleta(); });
-    t.Registrar(QKeyCombination(Qt::AltModifier, Qt::Key_Return), [this] { CambiarPantallaCompleta(); });
-    t.Registrar(QKeyCombination(Qt::AltModifier, Qt::Key_Enter), [this] { CambiarPantallaCompleta(); });
     if (o.pantallaCompleta || p.pantallaCompleta)
         PonerPantallaCompleta(true);
     else if (zoomEnVentana_ != Zoom())

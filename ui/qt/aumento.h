@@ -1,5 +1,5 @@
 #pragma once
-// How large the game is drawn: the zoom steps and full screen, their keys, and remembering them.
+// How large the game is drawn: the zoom steps and full screen, and remembering them.
 // A change lays every window out again from its layout table, at once.
 #include <functional>
 #include <vector>
@@ -17,7 +17,7 @@ class Aumento {
 public:
     explicit Aumento(Enlace& enlace);
 
-    // The zoom and full screen of the command line, else the remembered ones; registers the keys.
+    // The zoom and full screen of the command line, else the remembered ones.
     void Empezar(const Opciones& o);
 
     // Lays out every window at `zoom` now; saves nothing and checks nothing.

@@ -1,6 +1,10 @@
 #include "ui/qt/caja_de_teclas.h"
 
+#include <optional>
+
 #include <QMessageBox>
+
+#include "programa/acciones.h"
 
 #include "ui/qt/aplicacion.h"
 
@@ -8,49 +12,20 @@ namespace garrofo::qt {
 
 namespace {
 
-struct Fila {
-    const char* tecla;  // "" starts a group: `que` is its heading
-    const char* que;
-};
+QString html(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toHtmlEscaped(); }
 
-constexpr Fila kTeclas[] = {
-    {"", "En el juego"},
-    {"1 a 5, o I M H C U", "Ir a, Mirar, Hablar con, Coger, Usar"},
-    {"→ o ↓", "lo siguiente que se puede señalar"},
-    {"← o ↑", "lo anterior"},
-    {"Intro", "«Siguiente» en una conversación; si no, actuar sobre lo señalado"},
-    {"Espacio (mantenido)", "ver todo lo que se puede señalar"},
-    {"Tab", "ver todo, o dejar de verlo"},
-    {"Escape", "Menú"},
-    {"", "En todas las ventanas"},
-    {"F1", "esta lista de teclas"},
-    {"Ctrl + + (o Ctrl + =)", "más grande"},
-    {"Ctrl + -", "más pequeño"},
-    {"Ctrl + 0", "tamaño normal"},
-    {"F11 (o Alt + Intro)", "pantalla completa"},
-    {"Ctrl + L", "leer en voz alta, o dejar de leer"},
-    {"", "En el diario"},
-    {"← y →", "pasar las páginas"},
-    {"Escape", "Ya lo he leido todo"},
-    {"", "En la caja fuerte"},
-    {"Tab y Espacio", "elegir y pulsar los símbolos"},
-    {"Escape", "Ni puta idea"},
-    {"", "Al final"},
-    {"Intro", "Fin"},
-    {"", "En el menú"},
-    {"Tab, Intro y Espacio", "elegir y pulsar los botones («Jugar» está elegido)"},
-};
-
+// The table of actions, a section for each window.
 QString tabla() {
-    QString html = "<table cellspacing='0' cellpadding='2'>";
-    for (const Fila& f : kTeclas) {
-        if (!*f.tecla)
-            html += QString("<tr><td colspan='2'><br><b>%1</b></td></tr>").arg(QString::fromUtf8(f.que).toHtmlEscaped());
-        else
-            html += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                        .arg(QString::fromUtf8(f.tecla).toHtmlEscaped(), QString::fromUtf8(f.que).toHtmlEscaped());
+    QString t = "<table cellspacing='0' cellpadding='2'>";
+    std::optional<Ambito> seccion;
+    for (const Accion& a : Acciones()) {
+        if (a.ambito != seccion) {
+            seccion = a.ambito;
+            t += QString("<tr><td colspan='2'><br><b>%1</b></td></tr>").arg(html(TituloDe(a.ambito)));
+        }
+        t += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(html(a.teclas), html(a.que));
     }
-    return html + "</table>";
+    return t + "</table>";
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ constexpr int kMarcoDeEtiqueta = 1;
 QWidget* crear(QWidget* ventana, const Control& c) {
     switch (c.tipo) {
         case Tipo::Imagen: {
-            const QSize sinDibujo(static_cast<int>(std::lround(c.sitio.width / float(kTwipsPorPixel))),
-                                  static_cast<int>(std::lround(c.sitio.height / float(kTwipsPorPixel))));
+            const QSize sinDibujo(static_cast<int>(std::lround(c.sitio.width / kTwipsPorPixel)),
+                                  static_cast<int>(std::lround(c.sitio.height / kTwipsPorPixel)));
             return new ControlImagen(ventana, sinDibujo, c.borde == Borde::Simple ? kMarcoDeImagen : 0);
         }
         case Tipo::Etiqueta: {

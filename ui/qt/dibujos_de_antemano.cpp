@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "story/filas.h"
+#include "scenes/objetivos.h"
 #include "ui/qt/dibujos.h"
 #include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
-
-std::vector<int16_t> EscenasVecinas(int16_t escena) {
-    std::vector<int16_t> v;
-    for (const Fila& f : FilasDeEscena(escena))
-        for (const Paso& p : f.pasos)
-            if (p.tipo == Paso::Tipo::IrA && p.escena != escena &&
-                std::find(v.begin(), v.end(), p.escena) == v.end())
-                v.push_back(p.escena);
-    return v;
-}
 
 DibujosDeAntemano::DibujosDeAntemano() : hilo_([this] { trabajar(); }) {}
 

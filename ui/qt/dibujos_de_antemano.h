@@ -48,7 +48,4 @@ private:
     std::thread hilo_;  // last: it starts once the rest is in place
 };
 
-// The scenes one "Ir a" away from `escena`, as the story's tables send the monk.
-std::vector<int16_t> EscenasVecinas(int16_t escena);
-
 }  // namespace garrofo::qt

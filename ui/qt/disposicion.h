@@ -9,11 +9,10 @@
 #include <QFont>
 #include <QRect>
 
+#include "game/modelo.h"
 #include "ui/qt/colores.h"
 
 namespace garrofo::qt {
-
-constexpr int kTwipsPorPixel = 15;
 
 struct Sitio {
     int left, top, width, height;  // twips

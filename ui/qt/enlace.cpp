@@ -1,6 +1,8 @@
 #include "ui/qt/enlace.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "ui/qt/aumento.h"
 #include "ui/qt/caja_de_teclas.h"
@@ -15,7 +17,7 @@
 
 namespace garrofo::qt {
 
-Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), programa_(lector_) {
+Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     dibujosDeAntemano_ = std::make_unique<DibujosDeAntemano>();
     dibujosDeAntemano_->PrepararInicio();
     const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
@@ -24,15 +26,12 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)), prog
     diario_ = std::make_unique<VentanaDiario>(atender);
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
-    teclas_ = std::make_unique<TeclasDelPrograma>(nullptr);
-    teclas_->Registrar(Qt::Key_F1, [] {
-        QWidget* dueno = QApplication::activeModalWidget();
-        MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
-    });
+    teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
+                                                   [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     aumento_ = std::make_unique<Aumento>(*this);
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
-        if (!programa_.terminado) Refrescar();
+        if (!sesion_.Terminado()) Refrescar();
     });
 }
 
@@ -45,34 +44,70 @@ Enlace::~Enlace() {
 }
 
 void Enlace::Empezar(const Opciones& opciones) {
-    programa_.partidaDeUsuario = opciones.partidaDeUsuario;
+    programa().partidaDeUsuario = opciones.partidaDeUsuario;
     aumento_->Empezar(opciones);
     EmpezarVoz(opciones);
     tk_.Mostrar(Ventana::Primero);
 }
 
 void Enlace::Atender(const Manejador& m) {
-    if (programa_.terminado) return;
-    lector_.Atender(programa_, m);
+    sesion_.Atender(m);
     // After the end nothing is drawn: the windows are closed and the process is leaving.
-    if (programa_.terminado) return;
-    Refrescar();
+    if (!sesion_.Terminado()) Refrescar();
+}
+
+std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) const {
+    const std::pair<const QWidget*, Ambito> ventanas[] = {
+        {primero_.get(), Ambito::Menu}, {juego_.get(), Ambito::Juego}, {diario_.get(), Ambito::Diario},
+        {caja_.get(), Ambito::Caja},    {fin_.get(), Ambito::Fin},
+    };
+    for (const auto& [w, a] : ventanas)
+        if (w == ventana) return a;
+    return std::nullopt;
+}
+
+void Enlace::Hacer(Orden o, const QKeyEvent& e) {
+    if (garrofo::Hacer(sesion_, o)) {
+        if (!sesion_.Terminado()) Refrescar();
+        return;
+    }
+    switch (o) {
+        case Orden::VerTodoMientras: juego_->VerTodoMientras(e.isAutoRepeat()); break;
+        case Orden::VerTodo: juego_->CambiarVerTodo(); break;
+        case Orden::Teclas: {
+            QWidget* dueno = QApplication::activeModalWidget();
+            MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
+            break;
+        }
+        case Orden::Agrandar: aumento_->Acercar(); break;
+        case Orden::Achicar: aumento_->Alejar(); break;
+        case Orden::TamanoNormal: aumento_->Normal(); break;
+        case Orden::PantallaCompleta: aumento_->CambiarPantallaCompleta(); break;
+        case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
+        case Orden::BotonElegido:
+            // Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window,
+            // presses the focused one too.
+            if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) boton->click();
+            break;
+        default: break;
+    }
 }
 
 void Enlace::Refrescar() {
-    if (programa_.JuegoCreado()) {
-        if (programa_.juego().pantalla != escenaPreparada_) PrepararDibujos();
-        juego_->Refrescar(programa_.juego());
+    Programa& p = programa();
+    if (p.JuegoCreado()) {
+        if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();
+        juego_->Refrescar(sesion_);
     }
-    diario_->Refrescar(programa_.diario);
+    diario_->Refrescar(p.diario);
 }
 
 void Enlace::PrepararDibujos() {
-    if (!programa_.JuegoCreado()) {
+    if (!programa().JuegoCreado()) {
         dibujosDeAntemano_->PrepararInicio();
         return;
     }
-    escenaPreparada_ = programa_.juego().pantalla;
+    escenaPreparada_ = programa().juego().pantalla;
     dibujosDeAntemano_->PrepararEscena(escenaPreparada_);
 }
 

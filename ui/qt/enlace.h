@@ -3,13 +3,17 @@
 // window event to the game and back to the screen.
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "game/programa.h"
+#include "programa/acciones.h"
+#include "programa/sesion.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/toolkit_qt.h"
 #include "ui/qt/voz_qt.h"
-#include "voz/lector.h"
+
+class QKeyEvent;
+class QWidget;
 
 namespace garrofo::qt {
 
@@ -35,14 +39,17 @@ public:
     // preferences ask.
     void Empezar(const Opciones& opciones = {});
 
-    // Every event goes through here: nothing once the program has ended; otherwise the core
-    // handler runs, and then the windows are redrawn from the models.
+    // Every event of the windows goes through the session; then the windows are redrawn from
+    // the models, unless the program has ended.
     void Atender(const Manejador& m);
     void Refrescar();
+    // A key of the table of actions: the core's orders go through the session like a click.
+    void Hacer(Orden o, const QKeyEvent& e);
     // Draws ahead what the windows may show next at the present zoom, and lets go of the rest.
     void PrepararDibujos();
 
-    Programa& programa() { return programa_; }
+    Sesion& sesion() { return sesion_; }
+    Programa& programa() { return sesion_.programa(); }
     VentanaBase& ventana(Ventana v);
     VentanaJuego& juego() { return *juego_; }
     VentanaPrimero& primero() { return *primero_; }
@@ -55,16 +62,15 @@ public:
 
     // Reading aloud: on or off, and whether the choice is kept for the next runs.
     void CambiarVoz(bool encender, bool recordar);
-    Lector& lector() { return lector_; }
     VozQt& voz() { return voz_; }
 
 private:
+    std::optional<Ambito> ambitoDe(QWidget* ventana) const;
     void EmpezarVoz(const Opciones& opciones);
 
     ToolkitQt tk_;
     VozQt voz_;
-    Lector lector_{tk_, voz_};  // the program's toolkit: it reads aloud what the windows show
-    Programa programa_;
+    Sesion sesion_{tk_, voz_};
     std::unique_ptr<VentanaPrimero> primero_;
     std::unique_ptr<VentanaJuego> juego_;
     std::unique_ptr<VentanaDiario> diario_;

@@ -1,8 +1,7 @@
-// Reading aloud on the windows: Ctrl+L in every window, the remembered choice, --voz, the
+// Reading aloud on the windows: the remembered choice, --voz, the
 // buttons that take the keyboard's focus, and the one "Aviso" when the voice cannot speak.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyCombination>
 
 #include "ui/qt/enlace.h"
 #include "ui/qt/preferencias.h"
@@ -12,19 +11,17 @@ namespace garrofo::qt {
 
 void Enlace::EmpezarVoz(const Opciones& opciones) {
     voz_.alFallar = [this](const QString& porque) {
-        lector_.Apagar();
+        sesion_.ApagarVoz();
         // Not a choice of the player's: the next run would only fail again.
         if (LeerPreferencias().voz) GuardarVoz(false);
         tk_.Mensaje(porque.toStdString(), "Aviso", Icono::Aviso);
     };
-    teclas_->Registrar(QKeyCombination(Qt::ControlModifier, Qt::Key_L),
-                       [this] { CambiarVoz(!lector_.Encendido(), true); });
     // The game window's targets get their names said through `muestra`; the buttons of the other
     // windows, on Tab, here.
     QObject::connect(qApp, &QApplication::focusChanged, teclas_.get(), [this](QWidget*, QWidget* ahora) {
         // A window being hidden hands its focus on inside itself: not a button the player can reach.
         auto* boton = qobject_cast<QAbstractButton*>(ahora);
-        if (boton && boton->isVisible()) lector_.NombreEnfocado(boton->text().toStdString());
+        if (boton && boton->isVisible()) sesion_.NombreEnfocado(boton->text().toStdString());
     });
     if (opciones.voz || LeerPreferencias().voz) CambiarVoz(true, false);
 }
@@ -32,9 +29,9 @@ void Enlace::EmpezarVoz(const Opciones& opciones) {
 void Enlace::CambiarVoz(bool encender, bool recordar) {
     if (encender) {
         voz_.Preparar();
-        lector_.Encender(programa_);
+        sesion_.EncenderVoz();
     } else {
-        lector_.Apagar();
+        sesion_.ApagarVoz();
     }
     if (recordar) GuardarVoz(encender);
 }

@@ -2,23 +2,34 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QWidget>
 
 namespace garrofo::qt {
 
-TeclasDelPrograma::TeclasDelPrograma(QObject* padre) : QObject(padre) { qApp->installEventFilter(this); }
-
-void TeclasDelPrograma::Registrar(QKeyCombination tecla, std::function<void()> accion) {
-    filas_.push_back({tecla, std::move(accion)});
+TeclasDelPrograma::TeclasDelPrograma(AmbitoDe ambitoDe, Hacer hacer)
+    : ambitoDe_(std::move(ambitoDe)), hacer_(std::move(hacer)) {
+    for (const Accion& a : Acciones())
+        for (const Atajo& t : a.atajos)
+            // A push button's own keys stay the toolkit's.
+            if (t.orden != Orden::DelBoton) filas_.push_back({a.ambito, Combinacion(t.tecla), t.orden});
+    qApp->installEventFilter(this);
 }
 
-const TeclasDelPrograma::Fila* TeclasDelPrograma::buscar(QKeyCombination tecla) const {
+TeclasDelPrograma::~TeclasDelPrograma() { qApp->removeEventFilter(this); }
+
+QKeyCombination TeclasDelPrograma::Combinacion(const char* tecla) {
+    return QKeySequence::fromString(QString::fromLatin1(tecla), QKeySequence::PortableText)[0];
+}
+
+const TeclasDelPrograma::Fila* TeclasDelPrograma::buscar(QKeyCombination tecla, std::optional<Ambito> ventana) const {
     // The keypad's keys count as the main ones: Ctrl and keypad "+" zooms like Ctrl and "+".
     const Qt::KeyboardModifiers mods = tecla.keyboardModifiers() & ~Qt::KeypadModifier;
-    for (const Fila& f : filas_)
-        if (f.tecla == QKeyCombination(mods, tecla.key())) return &f;
     // Where a sign needs Shift on the player's keyboard ("+" on many), Shift is part of the press.
-    for (const Fila& f : filas_)
-        if (f.tecla == QKeyCombination(mods & ~Qt::ShiftModifier, tecla.key())) return &f;
+    for (Qt::KeyboardModifiers m : {mods, mods & ~Qt::ShiftModifier})
+        for (Ambito donde : {Ambito::Todas, ventana.value_or(Ambito::Todas)})
+            for (const Fila& f : filas_)
+                if (f.ambito == donde && f.tecla == QKeyCombination(m, tecla.key())) return &f;
     return nullptr;
 }
 
@@ -28,14 +39,14 @@ bool TeclasDelPrograma::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) || !o->isWidgetType())
         return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    const Fila* f = buscar(k->keyCombination());
+    const Fila* f = buscar(k->keyCombination(), ambitoDe_(static_cast<QWidget*>(o)->window()));
     if (!f) return false;
     if (e->type() == QEvent::ShortcutOverride) {
         // Claims the key, so that no shortcut of a widget takes it first.
         k->accept();
         return true;
     }
-    f->accion();
+    hacer_(f->orden, *k);
     return true;
 }
 

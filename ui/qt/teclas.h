@@ -1,32 +1,47 @@
 #pragma once
-// Keys that work in every window of the game (zoom, full screen, speech, the keys box): one
-// table for the whole program, looked at before any window or control sees the key.
+// The keys of the game's table of actions on Qt: one filter on the whole application, which looks
+// at a key before any window or control sees it, and does the order of the row that the key and
+// the window taking it choose. Keys of every window come before a window's own.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QKeyCombination>
 #include <QObject>
 
+#include "programa/acciones.h"
+
+class QKeyEvent;
+class QWidget;
+
 namespace garrofo::qt {
 
 class TeclasDelPrograma : public QObject {
 public:
-    // Installs itself on the application; it goes with its parent.
-    explicit TeclasDelPrograma(QObject* padre);
+    using AmbitoDe = std::function<std::optional<Ambito>(QWidget* ventana)>;
+    using Hacer = std::function<void(Orden, const QKeyEvent&)>;
 
-    // `accion` runs on every press of `tecla` (also auto-repeated ones) in any window.
-    void Registrar(QKeyCombination tecla, std::function<void()> accion);
+    // Installs itself on the application. `ambitoDe` tells which window's keys a top-level window
+    // takes (none: only the keys of every window); `hacer` does an order.
+    TeclasDelPrograma(AmbitoDe ambitoDe, Hacer hacer);
+    ~TeclasDelPrograma() override;
+
+    // The key combination that a row's key name stands for.
+    static QKeyCombination Combinacion(const char* tecla);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct Fila {
+        Ambito ambito;
         QKeyCombination tecla;
-        std::function<void()> accion;
+        Orden orden;
     };
-    const Fila* buscar(QKeyCombination tecla) const;
+    const Fila* buscar(QKeyCombination tecla, std::optional<Ambito> ventana) const;
 
+    AmbitoDe ambitoDe_;
+    Hacer hacer_;
     std::vector<Fila> filas_;
 };
 

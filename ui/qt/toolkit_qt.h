@@ -3,7 +3,7 @@
 // with their own event loop, message boxes, the clock, and the end of the program.
 #include <functional>
 
-#include "ui/toolkit.h"
+#include "programa/toolkit.h"
 
 namespace garrofo::qt {
 

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "side/caja.h"
-#include "ui/qt/tecla_de_boton.h"
 
 namespace garrofo::qt {
 
@@ -16,8 +15,6 @@ VentanaCaja::VentanaCaja(Atender atender) : VentanaBase(DisposicionCaja()), c_(t
     }
     QObject::connect(c_.De<QPushButton>("NiPutaIdea"), &QPushButton::clicked, [atender] { atender(NiPutaIdea); });
     alCerrar = [atender] { atender(CerrarCaja); };
-    // The symbols are reached with Tab and pressed with Space, as Qt's buttons are.
-    PulsarConTecla(this, Qt::Key_Escape, c_.De<QPushButton>("NiPutaIdea"));
 }
 
 }  // namespace garrofo::qt

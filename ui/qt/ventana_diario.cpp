@@ -6,7 +6,6 @@
 
 #include "side/diario.h"
 #include "ui/qt/control_imagen.h"
-#include "ui/qt/tecla_de_boton.h"
 
 namespace garrofo::qt {
 
@@ -20,9 +19,6 @@ VentanaDiario::VentanaDiario(Atender atender) : VentanaBase(DisposicionDiario())
     conectar("Command2", [](Programa& p) { PulsarSiguientePagina(p.diario); });
     conectar("Command3", [](Programa& p) { PulsarAnteriorPagina(p.diario); });
     alCerrar = [atender] { atender(CerrarDiario); };
-    PulsarConTecla(this, Qt::Key_Left, c_.De<QPushButton>("Command3"));
-    PulsarConTecla(this, Qt::Key_Right, c_.De<QPushButton>("Command2"));
-    PulsarConTecla(this, Qt::Key_Escape, c_.De<QPushButton>("Command1"));
 }
 
 // Called after every event of the game, each step of a walk included: the page is read again

@@ -4,7 +4,6 @@
 
 #include "side/fin.h"
 #include "ui/qt/control_imagen.h"
-#include "ui/qt/tecla_de_boton.h"
 
 namespace garrofo::qt {
 
@@ -13,7 +12,6 @@ VentanaFin::VentanaFin(Atender atender) : VentanaBase(DisposicionFin()), c_(this
     c_.De<ControlImagen>("Image1")->Mostrar(DibujoDe(Holder::Prota1));
     QObject::connect(c_.De<QPushButton>("Command1"), &QPushButton::clicked, [atender] { atender(PulsarFin); });
     alCerrar = [atender] { atender(CerrarFin); };
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) PulsarConTecla(this, k, c_.De<QPushButton>("Command1"));
 }
 
 }  // namespace garrofo::qt

@@ -22,15 +22,14 @@ struct ImagenDeVerbo {
     const char* control;
     Verbo verbo;
     Figura figura;
-    Qt::Key numero, inicial;  // the keys that press it
 };
 constexpr ImagenDeVerbo kVerbos[] = {
-    {"abrir", Verbo::Abrir, Figura::VerboIrA, Qt::Key_1, Qt::Key_I},
-    {"Mirar", Verbo::Mirar, Figura::VerboMirar, Qt::Key_2, Qt::Key_M},
-    {"hablar", Verbo::Hablar, Figura::VerboHablar, Qt::Key_3, Qt::Key_H},
-    {"coger", Verbo::Coger, Figura::VerboCoger, Qt::Key_4, Qt::Key_C},
-    {"usar", Verbo::Usar, Figura::VerboUsar, Qt::Key_5, Qt::Key_U},
+    {"abrir", Verbo::Abrir, Figura::VerboIrA},     {"Mirar", Verbo::Mirar, Figura::VerboMirar},
+    {"hablar", Verbo::Hablar, Figura::VerboHablar}, {"coger", Verbo::Coger, Figura::VerboCoger},
+    {"usar", Verbo::Usar, Figura::VerboUsar},
 };
+
+const std::vector<Objetivo> kNinguno;  // before the first refresh
 
 // Enabling a running timer must not restart its period, or a frame would never come.
 void sincronizar(QTimer& t, const Temporizador& m) {
@@ -53,9 +52,9 @@ VentanaJuego::VentanaJuego(Atender atender)
       escena_(c_.De<ControlImagen>("Image1")),
       prota_(c_.De<ControlImagen>("Image3")),
       objetos_(c_.De<QListWidget>("objetos")),
-      atender_(atender),
-      revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))) {
-    // The window itself takes the keys: none of its controls takes the focus.
+      revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))),
+      objetivos_(&kNinguno) {
+    // The window itself takes the keys (the table of actions): none of its controls takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     escena_->setMouseTracking(true);
     escena_->alPulsar = [atender](float x, float y) { atender([=](Programa& p) { PulsarEscena(p, x, y); }); };
@@ -102,7 +101,8 @@ VentanaJuego::VentanaJuego(Atender atender)
     alCerrar = [atender] { atender([](Programa& p) { CerrarJuego(p); }); };
 }
 
-void VentanaJuego::Refrescar(const Juego& j) {
+void VentanaJuego::Refrescar(Sesion& s) {
+    const Juego& j = s.programa().juego();
     for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
                                     std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
                                     std::pair{"Label1", &j.Label1}}) {
@@ -126,14 +126,9 @@ void VentanaJuego::Refrescar(const Juego& j) {
     prota_->Mostrar(DibujoDe(j.Image3.picture), seMueve || !j.Timer1.enabled);
     if (seMueve) prota_->move(donde);
 
-    // The targets change only with the scene, the actors and the list; not with each walk step.
-    auto clave = std::tuple(j.pantalla, j.Image1.picture, j.Virgen.visible, j.Fantasma.visible, j.objetos.entries);
-    if (clave != claveObjetivos_) {
-        objetivos_ = ObjetivosDelMomento(j);
-        claveObjetivos_ = std::move(clave);
-    }
-    const Objetivo* enfocado = Enfocado(foco_, j.pantalla, objetivos_);
-    enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_.data()) : -1;
+    objetivos_ = &s.Objetivos();
+    const Objetivo* enfocado = s.Enfocado();
+    enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_->data()) : -1;
     dialogo_ = j.Siguiente.visible;
     mostrarRevelado();
 
@@ -155,7 +150,7 @@ void VentanaJuego::refrescarLista(const Lista& l) {
     mostrarSeleccion();
 
     // The focused entry is framed apart from the selection, which is the game's last pick.
-    const int resaltada = enfocado_ >= 0 ? objetivos_[static_cast<size_t>(enfocado_)].entrada : -1;
+    const int resaltada = enfocado_ >= 0 ? (*objetivos_)[static_cast<size_t>(enfocado_)].entrada : -1;
     if (resaltada == entradaResaltada_) return;
     for (int fila : {entradaResaltada_, resaltada}) {
         if (QListWidgetItem* item = fila >= 0 ? objetos_->item(fila) : nullptr) {
@@ -173,8 +168,8 @@ void VentanaJuego::refrescarLista(const Lista& l) {
 // target always; nothing while a modal window is up.
 void VentanaJuego::mostrarRevelado() {
     const bool todos = (espacio_ || fijado_) && !dialogo_;
-    revelado_->Poner(objetivos_, enfocado_, todos);
-    const bool enEscena = enfocado_ >= 0 && objetivos_[static_cast<size_t>(enfocado_)].clase != ClaseObjetivo::Entrada;
+    revelado_->Poner(*objetivos_, enfocado_, todos);
+    const bool enEscena = enfocado_ >= 0 && (*objetivos_)[static_cast<size_t>(enfocado_)].clase != ClaseObjetivo::Entrada;
     PonerVisible(revelado_, !bloqueada_ && (todos || enEscena));
 }
 
@@ -198,31 +193,14 @@ void VentanaJuego::hideEvent(QHideEvent* e) {
     VentanaBase::hideEvent(e);
 }
 
-// Keys make the calls a click would make. Ctrl and Alt belong to the keys of every window.
-void VentanaJuego::keyPressEvent(QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return VentanaBase::keyPressEvent(e);
-    const int tecla = e->key();
-    for (const ImagenDeVerbo& v : kVerbos) {
-        if (tecla != v.numero && tecla != v.inicial) continue;
-        const Verbo verbo = v.verbo;
-        return atender_([verbo](Programa& p) { PulsarVerbo(p, verbo); });
-    }
-    switch (tecla) {
-        case Qt::Key_Right:
-        case Qt::Key_Down: return atender_([this](Programa& p) { MoverFoco(p, foco_, 1); });
-        case Qt::Key_Left:
-        case Qt::Key_Up: return atender_([this](Programa& p) { MoverFoco(p, foco_, -1); });
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return atender_([this](Programa& p) { PulsarIntro(p, foco_); });
-        case Qt::Key_Escape: return atender_([](Programa& p) { PulsarPalMenu(p); });
-        case Qt::Key_Tab:
-            fijado_ = !fijado_;
-            return mostrarRevelado();
-        case Qt::Key_Space:
-            if (!e->isAutoRepeat()) espacio_ = true;
-            return mostrarRevelado();
-        default: return VentanaBase::keyPressEvent(e);
-    }
+void VentanaJuego::VerTodoMientras(bool repetida) {
+    if (!repetida) espacio_ = true;
+    mostrarRevelado();
+}
+
+void VentanaJuego::CambiarVerTodo() {
+    fijado_ = !fijado_;
+    mostrarRevelado();
 }
 
 void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {

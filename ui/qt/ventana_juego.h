@@ -1,12 +1,11 @@
 #pragma once
 // The game window `Juego` on screen: its controls mirror the game's window model.
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <QTimer>
 
-#include "scenes/foco.h"
+#include "programa/sesion.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/controles.h"
 #include "ui/qt/ventana.h"
@@ -22,8 +21,14 @@ class VentanaJuego : public VentanaBase {
 public:
     explicit VentanaJuego(Atender atender);
 
-    void Refrescar(const Juego& j);
+    // Shows the game, its targets and the keyboard's focus as the session holds them.
+    void Refrescar(Sesion& s);
     void PararTemporizadores();
+
+    // The reveal of every target: while Space is held (a press that is not a repeat starts it,
+    // its release ends it), and fixed on or off with Tab.
+    void VerTodoMientras(bool repetida);
+    void CambiarVerTodo();
 
     const Controles& controles() const { return c_; }
     const Revelado& revelado() const { return *revelado_; }
@@ -31,7 +36,6 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the game
@@ -49,13 +53,10 @@ private:
     std::vector<std::string> entradas_;  // what the list widget shows
     int seleccion_ = -1;                 // the entry the game has picked
     bool soltando_ = false;              // the list is handling a release the filter passed on
-    Atender atender_;
 
-    // The keyboard: the focused target, and the reveal of every hotspot.
-    Foco foco_;
+    // The reveal of every hotspot, and the focused target, as the last refresh found them.
     Revelado* revelado_;
-    std::vector<Objetivo> objetivos_;  // of the last refresh
-    std::tuple<int16_t, Holder, bool, bool, std::vector<std::string>> claveObjetivos_{-1, {}, {}, {}, {}};
+    const std::vector<Objetivo>* objetivos_;  // the session's
     int enfocado_ = -1;                // place of the focused one among them
     int entradaResaltada_ = -1;        // the list entry drawn as focused
     bool espacio_ = false;             // Space held down

@@ -1,9 +1,8 @@
 #include "ui/qt/ventana_primero.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
-#include "ui/primero.h"
+#include "programa/primero.h"
 #include "ui/qt/control_imagen.h"
 #include "save/partida.h"
 
@@ -28,15 +27,6 @@ VentanaPrimero::VentanaPrimero(Atender atender) : VentanaBase(DisposicionPrimero
     const char* orden[] = {"jugar", "Command2", "Command3", "Guardar", "Cargar"};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(c_.De<QWidget>(orden[i]), c_.De<QWidget>(orden[i + 1]));
-}
-
-// Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window, presses
-// the focused one too.
-void VentanaPrimero::keyPressEvent(QKeyEvent* e) {
-    auto* boton = qobject_cast<QPushButton*>(focusWidget());
-    if (boton && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier)
-        return boton->click();
-    VentanaBase::keyPressEvent(e);
 }
 
 void VentanaPrimero::showEvent(QShowEvent* e) {

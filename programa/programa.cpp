@@ -1,4 +1,4 @@
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

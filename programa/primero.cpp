@@ -1,6 +1,6 @@
-#include "ui/primero.h"
+#include "programa/primero.h"
 
-#include "game/programa.h"
+#include "programa/programa.h"
 
 namespace garrofo {
 

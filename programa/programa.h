@@ -1,11 +1,12 @@
 #pragma once
 // The running program: its five windows and the toolkit they stand on.
 #include <optional>
+#include <string_view>
 
 #include "game/juego.h"
 #include "side/caja.h"
 #include "side/diario.h"
-#include "ui/toolkit.h"
+#include "programa/toolkit.h"
 
 namespace garrofo {
 
@@ -32,5 +33,15 @@ struct Programa {
 private:
     std::optional<Juego> juego_;
 };
+
+// ---- the game window's handlers that may reach other windows
+void PulsarVerbo(Programa& p, Verbo v);
+void ElegirObjeto(Programa& p, std::string_view nombre);
+void PulsarActor(Programa& p, Actor a);
+void ElegirDeLista(Programa& p, int indice);
+void PulsarEscena(Programa& p, float x, float y);
+void PulsarPalMenu(Programa& p);
+void CerrarJuego(Programa& p);
+void EjecutarAccion(Programa& p);
 
 }  // namespace garrofo

@@ -3,11 +3,9 @@
 // implements it on real windows; the tests implement it with a scripted fake.
 #include <string>
 
+#include "game/modelo.h"
+
 namespace garrofo {
-
-enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa };
-
-enum class Icono { Ninguno, Aviso };
 
 class Toolkit {
 public:

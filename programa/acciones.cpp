@@ -1,0 +1,87 @@
+#include "programa/acciones.h"
+
+#include "programa/sesion.h"
+#include "side/caja.h"
+#include "side/diario.h"
+#include "side/fin.h"
+
+namespace garrofo {
+
+namespace {
+
+using O = Orden;
+
+const std::vector<Accion> kAcciones = {
+    {Ambito::Juego, "1 a 5, o I M H C U", "Ir a, Mirar, Hablar con, Coger, Usar",
+     {{"1", O::IrA}, {"I", O::IrA}, {"2", O::Mirar}, {"M", O::Mirar}, {"3", O::Hablar}, {"H", O::Hablar},
+      {"4", O::Coger}, {"C", O::Coger}, {"5", O::Usar}, {"U", O::Usar}}},
+    {Ambito::Juego, "→ o ↓", "lo siguiente que se puede señalar", {{"Right", O::Siguiente}, {"Down", O::Siguiente}}},
+    {Ambito::Juego, "← o ↑", "lo anterior", {{"Left", O::Anterior}, {"Up", O::Anterior}}},
+    {Ambito::Juego, "Intro", "«Siguiente» en una conversación; si no, actuar sobre lo señalado",
+     {{"Return", O::Intro}, {"Enter", O::Intro}}},
+    {Ambito::Juego, "Espacio (mantenido)", "ver todo lo que se puede señalar", {{"Space", O::VerTodoMientras}}},
+    {Ambito::Juego, "Tab", "ver todo, o dejar de verlo", {{"Tab", O::VerTodo}}},
+    {Ambito::Juego, "Escape", "Menú", {{"Esc", O::Menu}}},
+
+    {Ambito::Todas, "F1", "esta lista de teclas", {{"F1", O::Teclas}}},
+    {Ambito::Todas, "Ctrl + + (o Ctrl + =)", "más grande", {{"Ctrl++", O::Agrandar}, {"Ctrl+=", O::Agrandar}}},
+    {Ambito::Todas, "Ctrl + -", "más pequeño", {{"Ctrl+-", O::Achicar}}},
+    {Ambito::Todas, "Ctrl + 0", "tamaño normal", {{"Ctrl+0", O::TamanoNormal}}},
+    {Ambito::Todas, "F11 (o Alt + Intro)", "pantalla completa",
+     {{"F11", O::PantallaCompleta}, {"Alt+Return", O::PantallaCompleta}, {"Alt+Enter", O::PantallaCompleta}}},
+    {Ambito::Todas, "Ctrl + L", "leer en voz alta, o dejar de leer", {{"Ctrl+L", O::Voz}}},
+
+    {Ambito::Diario, "← y →", "pasar las páginas", {{"Left", O::PaginaAnterior}, {"Right", O::PaginaSiguiente}}},
+    {Ambito::Diario, "Escape", "Ya lo he leido todo", {{"Esc", O::YaLoHeLeido}}},
+
+    {Ambito::Caja, "Tab y Espacio", "elegir y pulsar los símbolos", {{"Tab", O::DelBoton}, {"Space", O::DelBoton}}},
+    {Ambito::Caja, "Escape", "Ni puta idea", {{"Esc", O::NiPutaIdea}}},
+
+    {Ambito::Fin, "Intro", "Fin", {{"Return", O::Fin}, {"Enter", O::Fin}}},
+
+    {Ambito::Menu, "Tab, Intro y Espacio", "elegir y pulsar los botones («Jugar» está elegido)",
+     {{"Tab", O::DelBoton}, {"Return", O::BotonElegido}, {"Enter", O::BotonElegido}, {"Space", O::DelBoton}}},
+};
+
+void verbo(Sesion& s, Verbo v) {
+    s.Atender([v](Programa& p) { PulsarVerbo(p, v); });
+}
+
+}  // namespace
+
+std::span<const Accion> Acciones() { return kAcciones; }
+
+std::string_view TituloDe(Ambito a) {
+    switch (a) {
+        case Ambito::Juego: return "En el juego";
+        case Ambito::Todas: return "En todas las ventanas";
+        case Ambito::Diario: return "En el diario";
+        case Ambito::Caja: return "En la caja fuerte";
+        case Ambito::Fin: return "Al final";
+        case Ambito::Menu: return "En el menú";
+    }
+    return "";
+}
+
+bool Hacer(Sesion& s, Orden o) {
+    switch (o) {
+        case O::IrA: verbo(s, Verbo::Abrir); return true;
+        case O::Mirar: verbo(s, Verbo::Mirar); return true;
+        case O::Hablar: verbo(s, Verbo::Hablar); return true;
+        case O::Coger: verbo(s, Verbo::Coger); return true;
+        case O::Usar: verbo(s, Verbo::Usar); return true;
+        case O::Siguiente: s.MoverFoco(1); return true;
+        case O::Anterior: s.MoverFoco(-1); return true;
+        case O::Intro: s.PulsarIntro(); return true;
+        case O::Menu: s.Atender(PulsarPalMenu); return true;
+        // A hidden button takes no key: the handlers check that, as they do for a click.
+        case O::PaginaAnterior: s.Atender([](Programa& p) { PulsarAnteriorPagina(p.diario); }); return true;
+        case O::PaginaSiguiente: s.Atender([](Programa& p) { PulsarSiguientePagina(p.diario); }); return true;
+        case O::YaLoHeLeido: s.Atender(PulsarYaLoHeLeido); return true;
+        case O::NiPutaIdea: s.Atender(NiPutaIdea); return true;
+        case O::Fin: s.Atender(PulsarFin); return true;
+        default: return false;
+    }
+}
+
+}  // namespace garrofo

@@ -1,0 +1,58 @@
+#pragma once
+// Every key of the game, in one table: for each window, what the player can do, the keys that do
+// it, and how the list of keys tells it. The front-end binds its keys from here, its keys box
+// lists it, and README and the manual page show it. A key only makes the call a click makes.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace garrofo {
+
+class Sesion;
+
+// Where a key works: the window that takes it, or every window. In the order the list shows them.
+enum class Ambito : uint8_t { Juego, Todas, Diario, Caja, Fin, Menu };
+
+enum class Orden : uint8_t {
+    // done by the core, as the click would
+    IrA, Mirar, Hablar, Coger, Usar,   // the verbs
+    Siguiente, Anterior,               // the keyboard's focus among the targets
+    Intro,                             // "Siguiente" in a dialogue, else the press on the focus
+    Menu,                              // "Menú"
+    PaginaAnterior, PaginaSiguiente, YaLoHeLeido,  // the diary's buttons
+    NiPutaIdea,                        // the safe's
+    Fin,                               // the end window's
+    // done by the front-end
+    VerTodoMientras,                   // every target shown while the key is held
+    VerTodo,                           // every target shown, or not
+    Teclas,                            // this list
+    Agrandar, Achicar, TamanoNormal,   // zoom
+    PantallaCompleta,
+    Voz,                               // reading aloud on or off
+    BotonElegido,                      // presses the button that has the focus
+    DelBoton,                          // the toolkit's own keys of a push button (Tab, Space)
+};
+
+// One key: its name as the toolkit's portable key names write it ("Ctrl+L", "Right", "Esc").
+struct Atajo {
+    const char* tecla;
+    Orden orden;
+};
+
+struct Accion {
+    Ambito ambito;
+    std::string_view teclas;  // as the list names them
+    std::string_view que;     // what they do
+    std::vector<Atajo> atajos;
+};
+
+std::span<const Accion> Acciones();
+
+// The heading of the list's section for `a`.
+std::string_view TituloDe(Ambito a);
+
+// Does `o` through the session's one path of an event. False for an order the front-end does.
+bool Hacer(Sesion& s, Orden o);
+
+}  // namespace garrofo

@@ -1,0 +1,77 @@
+// The game window's presses that may reach the rest of the program: a verb, the picks that may
+// complete and run a sentence, and the ways out of the window.
+#include <array>
+
+#include "programa/programa.h"
+
+namespace garrofo {
+
+namespace {
+
+struct DatosVerbo {
+    const char* texto;
+    int16_t nombres;
+};
+
+constexpr std::array<DatosVerbo, 5> kVerbos{{
+    {"Ir a ", 1},        // abrir
+    {"Mirar ", 1},       // Mirar
+    {"Hablar con ", 1},  // hablar
+    {"Coger ", 1},       // coger
+    {"Usar ", 2},        // usar
+}};
+
+Imagen& imagenDeVerbo(Juego& j, Verbo v) {
+    switch (v) {
+        case Verbo::Abrir: return j.abrir;
+        case Verbo::Mirar: return j.Mirar;
+        case Verbo::Hablar: return j.hablar;
+        case Verbo::Coger: return j.coger;
+        case Verbo::Usar: return j.usar;
+    }
+    return j.abrir;
+}
+
+}  // namespace
+
+void PulsarVerbo(Programa& p, Verbo v) {
+    Juego& j = p.juego();
+    if (!imagenDeVerbo(j, v).visible) return;
+    const DatosVerbo& d = kVerbos[static_cast<size_t>(v)];
+    j.acciones.caption = d.texto;
+    j.veces = d.nombres;
+    BorrarRespuesta(j);
+}
+
+void ElegirObjeto(Programa& p, std::string_view nombre) {
+    Juego& j = p.juego();
+    j.veces = static_cast<int16_t>(j.veces - 1);
+    j.acciones.caption += nombre;
+    PonerCon(j);
+    if (j.veces <= 0) EjecutarAccion(p);
+}
+
+void PulsarActor(Programa& p, Actor a) {
+    Juego& j = p.juego();
+    EmpezarCamino(j, 7020);
+    if (!PickEsperado(j)) return;
+    ElegirObjeto(p, NombreDeActor(a));
+}
+
+void ElegirDeLista(Programa& p, int indice) {
+    Juego& j = p.juego();
+    if (indice < 0 || indice >= j.objetos.Count()) return;
+    j.objetos.selected = indice;
+    if (!PickEsperado(j)) return;
+    const std::string nombre = j.objetos.entries[indice];  // the sentence may change the list
+    ElegirObjeto(p, nombre);
+}
+
+void PulsarPalMenu(Programa& p) {
+    p.tk.Ocultar(Ventana::Juego);
+    p.tk.Mostrar(Ventana::Primero);
+}
+
+void CerrarJuego(Programa& p) { p.Terminar(); }
+
+}  // namespace garrofo

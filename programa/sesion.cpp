@@ -1,0 +1,84 @@
+#include "programa/sesion.h"
+
+#include "side/fin.h"
+
+namespace garrofo {
+
+namespace {
+std::string siVisible(const Etiqueta& e) { return e.visible ? e.caption : std::string(); }
+}  // namespace
+
+void Sesion::Atender(const Manejador& m) {
+    if (programa_.terminado) return;
+    lector_.NuevoEvento();
+    m(programa_);
+    // After the end nothing more runs: the windows are closed and the process is leaving.
+    if (programa_.terminado) return;
+    lector_.Comparar(ver());
+}
+
+Visto Sesion::ver() {
+    Visto v;
+    if (programa_.JuegoCreado()) {
+        const Juego& j = programa_.juego();
+        v.resultado = siVisible(j.resultado);
+        v.resultado2 = siVisible(j.Resultado2);
+        v.muestra = j.muestra.caption;
+    }
+    if (diarioAbierto_) v.pagina = TextoDeLaPagina(programa_.diario);
+    return v;
+}
+
+void Sesion::MostrarModal(Ventana v) {
+    // What the handler changed so far is on show before the window; the window's text follows it.
+    if (v == Ventana::LibroAbierto) diarioAbierto_ = true;
+    lector_.Comparar(ver());
+    if (v == Ventana::YasTa) {
+        lector_.Texto(std::string(kTituloFin));
+        lector_.Texto(std::string(kTextoFin));
+    }
+    tk_.MostrarModal(v);
+    if (v == Ventana::LibroAbierto) diarioAbierto_ = false;
+}
+
+void Sesion::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    lector_.Comparar(ver());
+    lector_.Texto(texto);
+    tk_.Mensaje(texto, titulo, icono);
+}
+
+void Sesion::EncenderVoz() { lector_.Encender(ver()); }
+void Sesion::ApagarVoz() { lector_.Apagar(); }
+
+void Sesion::seguirObjetivos() {
+    if (!programa_.JuegoCreado()) {
+        objetivos_.clear();
+        return;
+    }
+    const Juego& j = programa_.juego();
+    auto clave = std::tuple(j.pantalla, j.Image1.picture, j.Virgen.visible, j.Fantasma.visible, j.objetos.entries);
+    if (clave == claveObjetivos_) return;
+    objetivos_ = ObjetivosDelMomento(j);
+    claveObjetivos_ = std::move(clave);
+}
+
+const std::vector<Objetivo>& Sesion::Objetivos() {
+    seguirObjetivos();
+    return objetivos_;
+}
+
+const Objetivo* Sesion::Enfocado() {
+    seguirObjetivos();
+    if (!programa_.JuegoCreado()) return nullptr;
+    return garrofo::Enfocado(foco_, programa_.juego().pantalla, objetivos_);
+}
+
+void Sesion::MoverFoco(int paso) {
+    Atender([this, paso](Programa& p) { garrofo::MoverFoco(p, foco_, paso); });
+}
+
+void Sesion::PulsarIntro() {
+    Atender([this](Programa& p) { garrofo::PulsarIntro(p, foco_); });
+}
+
+}  // namespace garrofo
