@@ -16,12 +16,12 @@
 #include "comun.h"
 #include "scenes/hotspots.h"
 #include "ui/qt/aplicacion.h"
-#include "ui/qt/control_imagen.h"
+#include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/opciones.h"
-#include "ui/qt/zoom.h"
-#include "ui/qt/ventana_juego.h"
-#include "ui/qt/ventana_primero.h"
+#include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_primero.h"
 
 namespace {
 

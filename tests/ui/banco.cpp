@@ -11,7 +11,7 @@
 #include <QTimerEvent>
 
 #include "scenes/hotspots.h"
-#include "ui/qt/zoom.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
 

@@ -9,9 +9,9 @@
 #include "game/juego.h"
 #include "programa/primero.h"
 #include "ui/qt/aplicacion.h"
-#include "ui/qt/aumento.h"
+#include "ui/qt/zoom.h"
 #include "ui/qt/enlace.h"
-#include "ui/qt/ventana.h"
+#include "ui/qt/ventanas/ventana.h"
 #include "textos_largos.h"
 
 using namespace garrofo;
@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
     // Twice the size: the title menu, and scene 1 as a new game shows it.
     qt::Enlace grande([] {});
     grande.Empezar();
-    grande.aumento().PonerZoom(2.0);
+    grande.zoom().PonerZoom(2.0);
     guardarDe(grande, Ventana::Primero, "primero-zoom-2");
     grande.Atender(PulsarJugar);
     guardarDe(grande, Ventana::Juego, "juego-zoom-2");
     // Full screen, on whatever screen the platform gives (the tests give it 1920 x 1080).
-    grande.aumento().PonerPantallaCompleta(true);
+    grande.zoom().PonerPantallaCompleta(true);
     QCoreApplication::processEvents();
     guardarDe(grande, Ventana::Juego, "juego-pantalla-completa");
     return fallos == 0 ? 0 : 1;

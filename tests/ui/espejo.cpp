@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "ui/qt/control_imagen.h"
-#include "ui/qt/ventana_caja.h"
-#include "ui/qt/ventana_diario.h"
-#include "ui/qt/ventana_fin.h"
-#include "ui/qt/ventana_juego.h"
-#include "ui/qt/ventana_primero.h"
+#include "ui/qt/ventanas/control_imagen.h"
+#include "ui/qt/ventanas/ventana_caja.h"
+#include "ui/qt/ventanas/ventana_diario.h"
+#include "ui/qt/ventanas/ventana_fin.h"
+#include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_primero.h"
 
 namespace garrofo::qt::test {
 

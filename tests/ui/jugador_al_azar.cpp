@@ -22,13 +22,13 @@
 #include "scenes/hotspots.h"
 #include "side/caja.h"
 #include "story/filas.h"
-#include "ui/qt/control_imagen.h"
-#include "ui/qt/ventana_caja.h"
-#include "ui/qt/ventana_diario.h"
-#include "ui/qt/ventana_fin.h"
-#include "ui/qt/ventana_juego.h"
-#include "ui/qt/ventana_primero.h"
-#include "ui/qt/zoom.h"
+#include "ui/qt/ventanas/control_imagen.h"
+#include "ui/qt/ventanas/ventana_caja.h"
+#include "ui/qt/ventanas/ventana_diario.h"
+#include "ui/qt/ventanas/ventana_fin.h"
+#include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_primero.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "banco.h"
-#include "ui/qt/etiqueta_contorno.h"
+#include "ui/qt/ventanas/etiqueta_contorno.h"
 #include "textos_largos.h"
 
 namespace garrofo::qt::test {

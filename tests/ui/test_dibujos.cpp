@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "banco.h"
-#include "ui/qt/dibujos.h"
+#include "ui/qt/dibujo/dibujos.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "banco.h"
-#include "ui/qt/aumento.h"
 #include "ui/qt/zoom.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
 namespace {

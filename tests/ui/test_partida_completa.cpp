@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "banco.h"
-#include "ui/qt/aumento.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -40,7 +40,7 @@ class PartidaCompleta : public ::testing::TestWithParam<double> {};
 TEST_P(PartidaCompleta, FromJugarToFinWithTheMouse) {
     Banco b;
     b.Jugar();
-    b.enlace.aumento().PonerZoom(GetParam());
+    b.enlace.zoom().PonerZoom(GetParam());
     ASSERT_TRUE(b.vj().isVisible());
     ASSERT_FALSE(b.enlace.primero().isVisible());
     EXPECT_EQ(lista(b), std::vector<std::string>{"Biblia"});

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "teclado.h"
-#include "ui/qt/revelado.h"
+#include "ui/qt/ventanas/revelado.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -18,12 +18,12 @@
 #include "nitidez.h"
 #include "scenes/hotspots.h"
 #include "side/diario.h"
-#include "ui/qt/aumento.h"
-#include "ui/qt/dibujos.h"
-#include "ui/qt/dibujos_de_antemano.h"
+#include "ui/qt/zoom.h"
+#include "ui/qt/dibujo/dibujos.h"
+#include "ui/qt/dibujo/dibujos_de_antemano.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/preferencias.h"
-#include "ui/qt/zoom.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -85,7 +85,7 @@ TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
     CargarDiario(b.p().diario);
     b.Refrescar();
     const auto a1x = medir(b);
-    b.enlace.aumento().PonerZoom(z);
+    b.enlace.zoom().PonerZoom(z);
     ASSERT_EQ(Zoom(), z);
     const auto aZ = medir(b);
     for (const auto& [nombre, m] : a1x) {
@@ -101,7 +101,7 @@ TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
         }
     }
     // Live both ways: back at 1x every control is where it started.
-    b.enlace.aumento().PonerZoom(1.0);
+    b.enlace.zoom().PonerZoom(1.0);
     const auto otraVez = medir(b);
     for (const auto& [nombre, m] : a1x) {
         EXPECT_EQ(otraVez.at(nombre).sitio, m.sitio) << nombre;
@@ -123,7 +123,7 @@ std::vector<Resultado> pulsarCadaSitio(double z) {
     std::vector<Resultado> r;
     Banco b;
     b.Jugar();
-    b.enlace.aumento().PonerZoom(z);
+    b.enlace.zoom().PonerZoom(z);
     for (int16_t escena : {1, 5, 8}) {
         std::set<std::string_view> vistos;
         for (const Hotspot& h : Hotspots()) {
@@ -174,7 +174,7 @@ TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
     Banco b;
     b.enlace.Empezar();
     const int a1x = QFontInfo(qApp->font()).pixelSize();
-    b.enlace.aumento().PonerZoom(2.0);
+    b.enlace.zoom().PonerZoom(2.0);
     int vista = 0;
     QTimer vigia;
     vigia.setInterval(5);
@@ -193,7 +193,7 @@ TEST(Zoom, TheSceneIsDrawnAgainNotBlownUp) {
     Banco b;
     b.Jugar();
     const QImage a1x = b.Control("Image1")->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-    b.enlace.aumento().PonerZoom(2.0);
+    b.enlace.zoom().PonerZoom(2.0);
     const QImage a2x = b.Control("Image1")->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(a2x.size(), a1x.size() * 2);
     const double fino = DetalleFino(a2x);
@@ -208,7 +208,7 @@ TEST(Zoom, AfterAChangeTheWholeWindowIsPaintedAtTheNewSize) {
     Banco b;
     b.Jugar();
     for (const double z : {2.0, 3.0, 1.5, 1.0}) {
-        b.enlace.aumento().PonerZoom(z);
+        b.enlace.zoom().PonerZoom(z);
         const QImage pantalla = EnPantalla(b.vj());
         ASSERT_FALSE(pantalla.isNull());
         const QImage esperada = b.vj().grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -222,10 +222,10 @@ TEST(Zoom, PicturesOfAnOldZoomAreLetGo) {
     b.Jugar();
     b.enlace.dibujosDeAntemano().Esperar();
     const long long a1x = BytesDeDibujos();
-    b.enlace.aumento().PonerZoom(3.0);
+    b.enlace.zoom().PonerZoom(3.0);
     b.enlace.dibujosDeAntemano().Esperar();
     const long long a3x = BytesDeDibujos();
-    b.enlace.aumento().PonerZoom(1.0);
+    b.enlace.zoom().PonerZoom(1.0);
     b.enlace.dibujosDeAntemano().Esperar();
     // Nothing of 3x is kept; the title menu's picture waits until the menu is shown again.
     EXPECT_LE(BytesDeDibujos(), a1x);
@@ -340,7 +340,7 @@ TEST(Zoom, TheFullScreenFactorFitsTheLayoutToTheScreen) {
         {{703, 519}, 1.0},            {{640, 480}, 1.0},  // never below 1
     };
     for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(Aumento::QueCabe({703, 519}, c.pantalla), c.factor) << c.pantalla.width() << "x" << c.pantalla.height();
+        EXPECT_DOUBLE_EQ(ControlDeZoom::QueCabe({703, 519}, c.pantalla), c.factor) << c.pantalla.width() << "x" << c.pantalla.height();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextToSpeech>
 
-#include "ui/qt/voz_qt.h"
+#include "ui/qt/voz/voz_qt.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "side/fin.h"
 #include "story/conversaciones.h"
 #include "story/filas.h"
-#include "ui/qt/teclas.h"
+#include "ui/qt/teclas/teclas.h"
 #include "voz/lector.h"
 
 namespace garrofo::qt::test {

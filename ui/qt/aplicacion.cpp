@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/qt/colores.h"
-#include "ui/qt/dibujos.h"
-#include "ui/qt/disposicion.h"
+#include "ui/qt/ventanas/colores.h"
+#include "ui/qt/dibujo/dibujos.h"
+#include "ui/qt/ventanas/disposicion.h"
 
 namespace garrofo::qt {
 

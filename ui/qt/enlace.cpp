@@ -4,16 +4,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "ui/qt/aumento.h"
-#include "ui/qt/caja_de_teclas.h"
-#include "ui/qt/dibujos_de_antemano.h"
-#include "ui/qt/teclas.h"
-#include "ui/qt/ventana_caja.h"
-#include "ui/qt/ventana_diario.h"
-#include "ui/qt/ventana_fin.h"
-#include "ui/qt/ventana_juego.h"
-#include "ui/qt/ventana_primero.h"
 #include "ui/qt/zoom.h"
+#include "ui/qt/ajustes.h"
+#include "ui/qt/teclas/caja_de_teclas.h"
+#include "ui/qt/dibujo/dibujos_de_antemano.h"
+#include "ui/qt/teclas/teclas.h"
+#include "ui/qt/ventanas/ventana_caja.h"
+#include "ui/qt/ventanas/ventana_diario.h"
+#include "ui/qt/ventanas/ventana_fin.h"
+#include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_primero.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
 
@@ -28,7 +29,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     fin_ = std::make_unique<VentanaFin>(atender);
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
-    aumento_ = std::make_unique<Aumento>(*this);
+    zoom_ = std::make_unique<ControlDeZoom>(*this);
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
         if (!sesion_.Terminado()) Refrescar();
@@ -44,9 +45,10 @@ Enlace::~Enlace() {
 }
 
 void Enlace::Empezar(const Opciones& opciones) {
-    programa().partidaDeUsuario = opciones.partidaDeUsuario;
-    aumento_->Empezar(opciones);
-    EmpezarVoz(opciones);
+    const Ajustes a = Resolver(opciones, LeerPreferencias());
+    programa().partidaDeUsuario = a.partidaDeUsuario;
+    zoom_->Empezar(a);
+    EmpezarVoz(a);
     tk_.Mostrar(Ventana::Primero);
 }
 
@@ -79,10 +81,10 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
             MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
             break;
         }
-        case Orden::Agrandar: aumento_->Acercar(); break;
-        case Orden::Achicar: aumento_->Alejar(); break;
-        case Orden::TamanoNormal: aumento_->Normal(); break;
-        case Orden::PantallaCompleta: aumento_->CambiarPantallaCompleta(); break;
+        case Orden::Agrandar: zoom_->Acercar(); break;
+        case Orden::Achicar: zoom_->Alejar(); break;
+        case Orden::TamanoNormal: zoom_->Normal(); break;
+        case Orden::PantallaCompleta: zoom_->CambiarPantallaCompleta(); break;
         case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
         case Orden::BotonElegido:
             // Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window,

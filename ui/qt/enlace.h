@@ -10,7 +10,7 @@
 #include "ui/qt/atender.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/toolkit_qt.h"
-#include "ui/qt/voz_qt.h"
+#include "ui/qt/voz/voz_qt.h"
 
 class QKeyEvent;
 class QWidget;
@@ -24,7 +24,8 @@ class VentanaFin;
 class VentanaJuego;
 class VentanaPrimero;
 class TeclasDelPrograma;
-class Aumento;
+class ControlDeZoom;
+struct Ajustes;
 class DibujosDeAntemano;
 
 class Enlace {
@@ -57,7 +58,7 @@ public:
     VentanaCaja& caja() { return *caja_; }
     VentanaFin& fin() { return *fin_; }
     TeclasDelPrograma& teclas() { return *teclas_; }
-    Aumento& aumento() { return *aumento_; }
+    ControlDeZoom& zoom() { return *zoom_; }
     DibujosDeAntemano& dibujosDeAntemano() { return *dibujosDeAntemano_; }
 
     // Reading aloud: on or off, and whether the choice is kept for the next runs.
@@ -66,7 +67,7 @@ public:
 
 private:
     std::optional<Ambito> ambitoDe(QWidget* ventana) const;
-    void EmpezarVoz(const Opciones& opciones);
+    void EmpezarVoz(const Ajustes& a);
 
     ToolkitQt tk_;
     VozQt voz_;
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<VentanaCaja> caja_;
     std::unique_ptr<VentanaFin> fin_;
     std::unique_ptr<TeclasDelPrograma> teclas_;
-    std::unique_ptr<Aumento> aumento_;
+    std::unique_ptr<ControlDeZoom> zoom_;
     std::unique_ptr<DibujosDeAntemano> dibujosDeAntemano_;
     int16_t escenaPreparada_ = 0;  // the scene whose neighbours are drawn ahead
 };

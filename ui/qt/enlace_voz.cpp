@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "ui/qt/ajustes.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/preferencias.h"
-#include "ui/qt/teclas.h"
+#include "ui/qt/teclas/teclas.h"
 
 namespace garrofo::qt {
 
-void Enlace::EmpezarVoz(const Opciones& opciones) {
+void Enlace::EmpezarVoz(const Ajustes& a) {
     voz_.alFallar = [this](const QString& porque) {
         sesion_.ApagarVoz();
         // Not a choice of the player's: the next run would only fail again.
@@ -23,7 +24,7 @@ void Enlace::EmpezarVoz(const Opciones& opciones) {
         auto* boton = qobject_cast<QAbstractButton*>(ahora);
         if (boton && boton->isVisible()) sesion_.NombreEnfocado(boton->text().toStdString());
     });
-    if (opciones.voz || LeerPreferencias().voz) CambiarVoz(true, false);
+    if (a.voz) CambiarVoz(true, false);
 }
 
 void Enlace::CambiarVoz(bool encender, bool recordar) {

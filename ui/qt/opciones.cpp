@@ -1,4 +1,5 @@
 #include "ui/qt/opciones.h"
+#include "ui/qt/zoom.h"
 
 #include <cmath>
 #include <cstdio>

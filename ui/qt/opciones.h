@@ -18,7 +18,4 @@ struct Opciones {
 // any window exists. Needs the QApplication for its name and version.
 Opciones LeerOpciones(const QStringList& argumentos);
 
-inline constexpr double kZoomMinimo = 1.0;
-inline constexpr double kZoomMaximo = 4.0;
-
 }  // namespace garrofo::qt

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "ui/qt/opciones.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 

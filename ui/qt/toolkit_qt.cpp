@@ -10,7 +10,7 @@
 
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
-#include "ui/qt/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_juego.h"
 
 namespace garrofo::qt {
 

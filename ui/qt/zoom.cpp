@@ -1,24 +1,147 @@
 #include "ui/qt/zoom.h"
 
-#include <atomic>
-#include <cmath>
+#include <algorithm>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/qt/ventanas/control_imagen.h"
+#include "ui/qt/dibujo/dibujos.h"
+#include "ui/qt/dibujo/dibujos_de_antemano.h"
+#include "ui/qt/ventanas/disposicion.h"
+#include "ui/qt/enlace.h"
+#include "ui/qt/dibujo/lienzo_de_ventana.h"
+#include "ui/qt/ajustes.h"
+#include "ui/qt/preferencias.h"
+#include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
 
 namespace {
-// Read by the side thread that draws pictures ahead, hence atomic.
-std::atomic<double> zoom{1.0};
+
+constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte,
+                                 Ventana::YasTa};
+
+QSize clienteDelJuego() {
+    const Sitio& c = DisposicionJuego().cliente;
+    return {static_cast<int>(c.width / kTwipsPorPixel), static_cast<int>(c.height / kTwipsPorPixel)};
+}
+
+const QScreen* pantallaDe(const QWidget& w) {
+    if (const QScreen* s = w.screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
-double Zoom() { return zoom.load(std::memory_order_relaxed); }
+ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace) {}
 
-int Escalar(double pixeles) { return static_cast<int>(std::lround(pixeles * Zoom())); }
+double ControlDeZoom::QueCabe(QSize cliente, QSize pantalla) {
+    return std::max(1.0, std::min(static_cast<double>(pantalla.width()) / cliente.width(),
+                                  static_cast<double>(pantalla.height()) / cliente.height()));
+}
 
-void FijarZoom(double z) { zoom.store(z, std::memory_order_relaxed); }
+void ControlDeZoom::Empezar(const Ajustes& a) {
+    zoomEnVentana_ = a.zoom;
+    // A remembered zoom too large for this screen comes back as the largest step that fits; the
+    // command line's is taken as asked.
+    if (!a.zoomPedido && !cabe(zoomEnVentana_)) {
+        double cabida = 1.0;
+        for (double paso : kPasosDeZoom)
+            if (paso < zoomEnVentana_ && cabe(paso)) cabida = paso;
+        zoomEnVentana_ = cabida;
+    }
+    if (a.pantallaCompleta)
+        PonerPantallaCompleta(true);
+    else if (zoomEnVentana_ != Zoom())
+        PonerZoom(zoomEnVentana_);
+}
 
-AvisoDeZoom& AvisoDeZoom::Global() {
-    static AvisoDeZoom aviso;
-    return aviso;
+void ControlDeZoom::PonerZoom(double zoom) {
+    if (zoom == Zoom()) return;
+    FijarZoom(zoom);
+    // Message boxes take the application's font.
+    qApp->setFont(FuenteDe(Letra{}));
+    for (Ventana v : kVentanas) enlace_.ventana(v).Reubicar();
+    enlace_.PrepararDibujos();
+    enlace_.Refrescar();
+    // While the side thread draws the largest picture on show (the scene first), this thread
+    // makes the new backing stores, then draws whichever other pictures on show the side thread
+    // has not yet begun, so that the first painting at the new size waits for little.
+    for (Ventana v : kVentanas) PrepararLienzo(enlace_.ventana(v));
+    std::vector<std::pair<const Dibujo*, QSize>> figuras;
+    for (Ventana v : kVentanas) {
+        const QWidget& w = enlace_.ventana(v);
+        if (!w.isVisible()) continue;
+        for (const ControlImagen* im : w.findChildren<ControlImagen*>())
+            if (im->isVisibleTo(&w) && im->Mostrando()) figuras.emplace_back(im->Mostrando(), im->contentsRect().size());
+    }
+    std::sort(figuras.begin(), figuras.end(), [](const auto& a, const auto& b) {
+        return a.second.width() * a.second.height() < b.second.width() * b.second.height();
+    });
+    if (!figuras.empty()) figuras.pop_back();
+    for (const auto& [d, tamano] : figuras) Dibujar(*d, tamano);
+}
+
+bool ControlDeZoom::cabe(double zoom) const {
+    const QWidget& juego = enlace_.juego();
+    const QSize marco = juego.frameGeometry().size() - juego.geometry().size();
+    const QSize zona = pantallaDe(juego)->availableGeometry().size();
+    const QSize tamano(static_cast<int>(clienteDelJuego().width() * zoom + 0.5) + marco.width(),
+                       static_cast<int>(clienteDelJuego().height() * zoom + 0.5) + marco.height());
+    return tamano.width() <= zona.width() && tamano.height() <= zona.height();
+}
+
+void ControlDeZoom::elegir(double zoom) {
+    // Full screen keeps the factor that fills the screen; the windowed zoom waits for its return.
+    if (pantallaCompleta_ || zoom == zoomEnVentana_) return;
+    zoomEnVentana_ = zoom;
+    PonerZoom(zoom);
+    GuardarZoom(zoom);
+}
+
+void ControlDeZoom::Acercar() {
+    for (double paso : kPasosDeZoom)
+        if (paso > zoomEnVentana_ + 1e-9) {
+            if (cabe(paso)) elegir(paso);
+            return;
+        }
+}
+
+void ControlDeZoom::Alejar() {
+    for (auto it = std::rbegin(kPasosDeZoom); it != std::rend(kPasosDeZoom); ++it)
+        if (*it < zoomEnVentana_ - 1e-9) {
+            elegir(*it);
+            return;
+        }
+}
+
+void ControlDeZoom::Normal() { elegir(1.0); }
+
+void ControlDeZoom::CambiarPantallaCompleta() {
+    PonerPantallaCompleta(!pantallaCompleta_);
+    GuardarPantallaCompleta(pantallaCompleta_);
+}
+
+void ControlDeZoom::PonerPantallaCompleta(bool si) {
+    VentanaJuego& juego = enlace_.juego();
+    pantallaCompleta_ = si;
+    if (si) {
+        PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
+        // A hidden game window (the title menu on show) comes back full screen.
+        if (juego.isVisible())
+            juego.showFullScreen();
+        else
+            juego.setWindowState(juego.windowState() | Qt::WindowFullScreen);
+    } else {
+        if (juego.isVisible())
+            juego.showNormal();
+        else
+            juego.setWindowState(juego.windowState() & ~Qt::WindowFullScreen);
+        PonerZoom(zoomEnVentana_);
+        juego.Reubicar();
+    }
 }
 
 }  // namespace garrofo::qt

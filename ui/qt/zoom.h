@@ -1,29 +1,53 @@
 #pragma once
-// The program's zoom: how many screen pixels each pixel of the windows' 1x layout takes. Only
-// the conversion of the layout tables and the drawing of pictures read it; windows and the game
-// never do.
-#include <QObject>
+// How large the game is drawn: the zoom steps and full screen, and remembering them.
+// A change lays every window out again from its layout table, at once.
+#include <functional>
+#include <vector>
+
+#include <QSize>
 
 namespace garrofo::qt {
 
-double Zoom();
+class Enlace;
+struct Ajustes;
 
-// A length of the 1x layout, in pixels at the present zoom.
-int Escalar(double pixeles);
+inline constexpr double kPasosDeZoom[] = {1.0, 1.5, 2.0, 2.5, 3.0};
+// What the command line and the preferences may ask.
+inline constexpr double kZoomMinimo = 1.0;
+inline constexpr double kZoomMaximo = 4.0;
 
-// Says when the zoom changed, once every window has been laid out again at the new factor, for
-// any widget that places or draws something of its own from the layout.
-class AvisoDeZoom : public QObject {
-    Q_OBJECT
-
+class ControlDeZoom {
 public:
-    static AvisoDeZoom& Global();
+    explicit ControlDeZoom(Enlace& enlace);
 
-signals:
-    void cambiado();
+    // The zoom and full screen this run starts with.
+    void Empezar(const Ajustes& a);
+
+    // Lays out every window at `zoom` now; saves nothing and checks nothing.
+    void PonerZoom(double zoom);
+
+    // The keys: the next step up or down (not taken when the game window would not fit the
+    // screen), back to 1x, full screen on or off. Each remembers what it changed.
+    void Acercar();
+    void Alejar();
+    void Normal();
+    void CambiarPantallaCompleta();
+    void PonerPantallaCompleta(bool si);
+
+    bool PantallaCompleta() const { return pantallaCompleta_; }
+    // The zoom of the windowed game, kept while full screen uses its own.
+    double ZoomEnVentana() const { return zoomEnVentana_; }
+
+    // The largest zoom at which a layout of `cliente` pixels (1x) fits `pantalla`; at least 1.
+    static double QueCabe(QSize cliente, QSize pantalla);
+
+private:
+    bool cabe(double zoom) const;
+    void elegir(double zoom);
+
+    Enlace& enlace_;
+    double zoomEnVentana_ = 1.0;
+    bool pantallaCompleta_ = false;
 };
-
-// Sets the factor the conversions use; only the binding's zoom change calls it (`Enlace::PonerZoom`).
-void FijarZoom(double zoom);
 
 }  // namespace garrofo::qt

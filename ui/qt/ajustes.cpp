@@ -1,0 +1,15 @@
+#include "ui/qt/ajustes.h"
+
+namespace garrofo::qt {
+
+Ajustes Resolver(const Opciones& o, const Preferencias& p) {
+    Ajustes a;
+    a.zoom = o.zoom.value_or(p.zoom);
+    a.zoomPedido = o.zoom.has_value();
+    a.pantallaCompleta = o.pantallaCompleta || p.pantallaCompleta;
+    a.voz = o.voz || p.voz;
+    a.partidaDeUsuario = o.partidaDeUsuario;
+    return a;
+}
+
+}  // namespace garrofo::qt

@@ -1,0 +1,71 @@
+#pragma once
+// Layout tables of the windows: places in twips, as the windows were designed, turned into
+// pixels at 15 twips each, times the program's zoom (ui/qt/zoom.h). One table per window, in
+// disposicion_*.cpp.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include <QFont>
+#include <QRect>
+
+#include "game/modelo.h"
+#include "ui/qt/ventanas/colores.h"
+
+namespace garrofo::qt {
+
+struct Sitio {
+    int left, top, width, height;  // twips
+};
+
+int APixeles(float twips);
+QRect EnPixeles(const Sitio& s);
+
+// Estrecha: the default face in its narrow cut, where a line of text must fit its label.
+enum class Familia { PorDefecto, Arial, ArialBlack, MsSansSerif, Estrecha };
+
+struct Letra {
+    Familia familia = Familia::PorDefecto;
+    double puntos = 8.25;
+    bool negrita = false;
+    bool subrayada = false;
+};
+
+// The installed font closest to the one the window was designed with, sized in pixels as a
+// 96 dpi screen would show those points, times the zoom.
+QFont FuenteDe(const Letra& l);
+
+enum class Tipo { Imagen, Etiqueta, Lista, Boton };
+
+// Contorno: no frame, but a thin outline round the letters, for text that lies over a picture.
+enum class Borde { Ninguno, Simple, Contorno };
+
+struct Control {
+    std::string_view nombre;        // the control's name, also its Qt object name
+    Tipo tipo;
+    Sitio sitio;                    // for images: where and how big while they show no picture
+    std::string_view texto = {};    // fixed caption, if any
+    Letra letra = {};
+    Rgb colorTexto = kTextoDeBoton;
+    std::optional<Rgb> fondo = {};  // none: transparent
+    Borde borde = Borde::Ninguno;
+};
+
+struct Disposicion {
+    std::string_view titulo;
+    Sitio cliente;                     // only width and height count
+    bool redimensionable;
+    std::optional<Rgb> fondo;            // none: the style's window colour
+    std::span<const Control> controles;  // topmost first
+};
+
+const Disposicion& DisposicionJuego();
+const Disposicion& DisposicionPrimero();
+const Disposicion& DisposicionDiario();
+const Disposicion& DisposicionCaja();
+const Disposicion& DisposicionFin();
+
+// The row of `nombre`; throws when the table has no such control.
+const Control& ControlDe(const Disposicion& d, std::string_view nombre);
+
+}  // namespace garrofo::qt

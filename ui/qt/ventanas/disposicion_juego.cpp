@@ -1,0 +1,41 @@
+// The game window: 703 x 519 pixels of client area, the scene at the upper left, the inventory to
+// its right, the name field, the command line and the verbs below.
+#include <array>
+
+#include "ui/qt/ventanas/disposicion.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+constexpr Letra kRespuesta{Familia::ArialBlack, 9.75};
+constexpr Letra kRotulo{Familia::MsSansSerif, 9.75, true};
+
+// Topmost first: the list lies over everything, the scene picture under everything.
+const std::array<Control, 17> kControles{{
+    {"objetos", Tipo::Lista, {8760, 1200, 1455, 2790}, {}, {}, kTextoDeVentana, kFondoDeVentana},
+    {"Fantasma", Tipo::Imagen, {5640, 1800, 1500, 2295}},
+    {"Virgen", Tipo::Imagen, {5640, 2520, 900, 2370}},
+    {"PalMenu", Tipo::Imagen, {9120, 4080, 855, 435}},
+    {"Siguiente", Tipo::Imagen, {3960, 6960, 1650, 495}},
+    {"Resultado2", Tipo::Etiqueta, {840, 1440, 7215, 975}, {}, kRespuesta, kMorado, {}, Borde::Contorno},
+    {"resultado", Tipo::Etiqueta, {840, 480, 7335, 855}, {}, kRespuesta, kRojo, {}, Borde::Contorno},
+    {"Label1", Tipo::Etiqueta, {9000, 840, 975, 255}, "Objetos", kRotulo, kTextoResaltado, kTextoDeVentana},
+    {"coger", Tipo::Imagen, {6000, 6840, 1905, 735}},
+    {"hablar", Tipo::Imagen, {3960, 6840, 1920, 660}},
+    {"abrir", Tipo::Imagen, {120, 6840, 1650, 675}},
+    {"Mirar", Tipo::Imagen, {1920, 6840, 1905, 840}},
+    {"usar", Tipo::Imagen, {7920, 6840, 1740, 750}},
+    {"Image3", Tipo::Imagen, {1200, 2400, 1215, 1455}},
+    {"acciones", Tipo::Etiqueta, {2400, 6360, 6015, 375}, {}, kRotulo, kTextoDeBoton, kTituloInactivo, Borde::Simple},
+    {"muestra", Tipo::Etiqueta, {120, 6360, 2175, 375}, {}, kRotulo, kTextoDeBoton, kTextoResaltado, Borde::Simple},
+    {"Image1", Tipo::Imagen, {120, 120, 9075, 4155}},
+}};
+
+const Disposicion kJuego{"Garrofo 3", {0, 0, 10545, 7785}, true, kTextoDeBoton, kControles};
+
+}  // namespace
+
+const Disposicion& DisposicionJuego() { return kJuego; }
+
+}  // namespace garrofo::qt

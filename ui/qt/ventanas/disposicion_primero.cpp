@@ -1,0 +1,32 @@
+// The title menu: the banner across the top, the two title lines, the buttons below.
+#include <array>
+
+#include "ui/qt/ventanas/disposicion.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+constexpr Letra kArialNegrita{Familia::Arial, 9.75, true};
+constexpr Letra kArial{Familia::Arial, 9.75};
+
+const std::array<Control, 10> kControles{{
+    {"Image1", Tipo::Imagen, {120, 120, 6270, 2010}, {}, {}, kTextoDeVentana, {}, Borde::Simple},
+    {"Label1", Tipo::Etiqueta, {120, 2160, 6255, 255}, "Pelufrax Juegos, presenta: GARROFO 3", kArialNegrita, kTextoDeVentana},
+    {"Label4", Tipo::Etiqueta, {1440, 2520, 3255, 255}, "( DE VUELTA A LA TOLVERA )", kArial, kTextoDeVentana},
+    {"jugar", Tipo::Boton, {120, 3480, 735, 375}, "Jugar"},
+    {"Command2", Tipo::Boton, {960, 3480, 735, 375}, "Historia"},
+    {"Command3", Tipo::Boton, {1800, 3480, 735, 375}, "Salir"},
+    {"Guardar", Tipo::Boton, {120, 3960, 1095, 375}, "Guardar"},
+    {"Cargar", Tipo::Boton, {1440, 3960, 1095, 375}, "Cargar"},
+    {"Label3", Tipo::Etiqueta, {3600, 3840, 1815, 255}, "www.pelufrax.es", {}, kTextoDeVentana},
+    {"Label2", Tipo::Etiqueta, {3600, 4080, 2775, 255}, "1999, Pelufrax Juegos", {}, kTextoDeVentana},
+}};
+
+const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles};
+
+}  // namespace
+
+const Disposicion& DisposicionPrimero() { return kPrimero; }
+
+}  // namespace garrofo::qt

@@ -1,0 +1,51 @@
+#pragma once
+// What the five windows share: caption, icon, client size, background, a close box without
+// minimise and maximise buttons, centring, the close box forwarded to the game, and the layout
+// placed at the present zoom (centred on the window's background when it is full screen).
+#include <functional>
+
+#include <QWidget>
+
+#include "ui/qt/ventanas/controles.h"
+#include "ui/qt/ventanas/disposicion.h"
+
+namespace garrofo::qt {
+
+class VentanaBase : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VentanaBase(const Disposicion& d);
+
+    // Shows the window centred on `dueno`, or on the screen when there is none; with
+    // `soloLaPrimeraVez` later showings leave it where it was.
+    void MostrarCentrada(const QWidget* dueno, bool soloLaPrimeraVez);
+
+    // The client size and every control at the present zoom; a window on show keeps its centre
+    // and stays on the screen.
+    void Reubicar();
+
+    virtual const Controles& controles() const = 0;
+
+    std::function<void()> alCerrar;  // the close box
+
+signals:
+    void ocultada();
+    // The controls were placed again (zoom, full screen): what the game moves must follow.
+    void recolocada();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void centrar(const QWidget* dueno);
+    void ponerTamano();
+    void colocarControles();
+
+    const Disposicion& d_;
+    bool centrada_ = false;
+};
+
+}  // namespace garrofo::qt

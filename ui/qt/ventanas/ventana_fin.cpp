@@ -1,0 +1,17 @@
+#include "ui/qt/ventanas/ventana_fin.h"
+
+#include <QPushButton>
+
+#include "side/fin.h"
+#include "ui/qt/ventanas/control_imagen.h"
+
+namespace garrofo::qt {
+
+VentanaFin::VentanaFin(Atender atender) : VentanaBase(DisposicionFin()), c_(this, DisposicionFin()) {
+    setWindowModality(Qt::ApplicationModal);
+    c_.De<ControlImagen>("Image1")->Mostrar(DibujoDe(Holder::Prota1));
+    QObject::connect(c_.De<QPushButton>("Command1"), &QPushButton::clicked, [atender] { atender(PulsarFin); });
+    alCerrar = [atender] { atender(CerrarFin); };
+}
+
+}  // namespace garrofo::qt

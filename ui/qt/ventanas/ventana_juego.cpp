@@ -1,0 +1,248 @@
+#include "ui/qt/ventanas/ventana_juego.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QListWidget>
+
+#include "scenes/catalogo.h"
+#include "ui/qt/ventanas/control_imagen.h"
+#include "ui/qt/ventanas/revelado.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+// About sixty walk steps a second; the frames change ten times a second.
+constexpr int kMsPaso = 16;
+constexpr int kMsFotograma = 100;
+
+struct ImagenDeVerbo {
+    const char* control;
+    Verbo verbo;
+    Figura figura;
+};
+constexpr ImagenDeVerbo kVerbos[] = {
+    {"abrir", Verbo::Abrir, Figura::VerboIrA},     {"Mirar", Verbo::Mirar, Figura::VerboMirar},
+    {"hablar", Verbo::Hablar, Figura::VerboHablar}, {"coger", Verbo::Coger, Figura::VerboCoger},
+    {"usar", Verbo::Usar, Figura::VerboUsar},
+};
+
+const std::vector<Objetivo> kNinguno;  // before the first refresh
+
+// Enabling a running timer must not restart its period, or a frame would never come.
+void sincronizar(QTimer& t, const Temporizador& m) {
+    if (m.enabled && !t.isActive()) t.start();
+    if (!m.enabled && t.isActive()) t.stop();
+}
+
+void prepararTimer(QTimer& t, const char* nombre, int ms, QObject* padre) {
+    t.setParent(padre);
+    t.setObjectName(nombre);
+    t.setInterval(ms);
+    t.setTimerType(Qt::PreciseTimer);
+}
+
+}  // namespace
+
+VentanaJuego::VentanaJuego(Atender atender)
+    : VentanaBase(DisposicionJuego()),
+      c_(this, DisposicionJuego()),
+      escena_(c_.De<ControlImagen>("Image1")),
+      prota_(c_.De<ControlImagen>("Image3")),
+      objetos_(c_.De<QListWidget>("objetos")),
+      revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))),
+      objetivos_(&kNinguno) {
+    // The window itself takes the keys (the table of actions): none of its controls takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    escena_->setMouseTracking(true);
+    escena_->alPulsar = [atender](float x, float y) { atender([=](Programa& p) { PulsarEscena(p, x, y); }); };
+    escena_->alMover = [atender](float x, float y) { atender([=](Programa& p) { MoverSobreEscena(p.juego(), x, y); }); };
+
+    for (const auto& [nombre, actor, figura] : {std::tuple{"Virgen", Actor::Virgen, Figura::Virgen},
+                                                std::tuple{"Fantasma", Actor::Fantasma, Figura::Fantasma}}) {
+        auto* im = c_.De<ControlImagen>(nombre);
+        im->Mostrar(&DibujoDe(figura));
+        im->setMouseTracking(true);
+        const Actor a = actor;
+        im->alPulsar = [atender, a](float, float) { atender([a](Programa& p) { PulsarActor(p, a); }); };
+        im->alMover = [atender, a](float, float) { atender([a](Programa& p) { MoverSobreActor(p.juego(), a); }); };
+    }
+
+    for (const ImagenDeVerbo& v : kVerbos) {
+        auto* im = c_.De<ControlImagen>(v.control);
+        im->Mostrar(&DibujoDe(v.figura));
+        const Verbo verbo = v.verbo;
+        im->alHacerClic = [atender, verbo] { atender([verbo](Programa& p) { PulsarVerbo(p, verbo); }); };
+    }
+
+    auto* siguiente = c_.De<ControlImagen>("Siguiente");
+    siguiente->Mostrar(&DibujoDe(Figura::Siguiente));
+    siguiente->alHacerClic = [atender] { atender([](Programa& p) { PulsarSiguiente(p.juego()); }); };
+
+    auto* menu = c_.De<ControlImagen>("PalMenu");
+    menu->Mostrar(&DibujoDe(Figura::Menu));
+    menu->alHacerClic = [atender] { atender([](Programa& p) { PulsarPalMenu(p); }); };
+
+    objetos_->viewport()->installEventFilter(this);
+    QObject::connect(objetos_, &QListWidget::itemClicked, this, [this, atender](QListWidgetItem* item) {
+        const int fila = objetos_->row(item);
+        atender([fila](Programa& p) { ElegirDeLista(p, fila); });
+    });
+
+    prepararTimer(timer1_, "Timer1", kMsPaso, this);
+    prepararTimer(timerAndando_, "TimerAndando", kMsFotograma, this);
+    prepararTimer(andandoAtras_, "AndandoAtras", kMsFotograma, this);
+    QObject::connect(&timer1_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { PasoDeCamino(p.juego()); }); });
+    QObject::connect(&timerAndando_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { TickAndando(p.juego()); }); });
+    QObject::connect(&andandoAtras_, &QTimer::timeout, this, [atender] { atender([](Programa& p) { TickAndandoAtras(p.juego()); }); });
+
+    alCerrar = [atender] { atender([](Programa& p) { CerrarJuego(p); }); };
+}
+
+void VentanaJuego::Refrescar(Sesion& s) {
+    const Juego& j = s.programa().juego();
+    for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
+                                    std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
+                                    std::pair{"Label1", &j.Label1}}) {
+        auto* l = c_.De<QLabel>(nombre);
+        PonerTexto(l, e->caption);
+        PonerVisible(l, e->visible);
+    }
+
+    const std::pair<const char*, const Imagen*> imagenes[] = {
+        {"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen},   {"Fantasma", &j.Fantasma},
+        {"abrir", &j.abrir},   {"Mirar", &j.Mirar},   {"hablar", &j.hablar},   {"coger", &j.coger},
+        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu},
+    };
+    for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
+    escena_->Mostrar(DibujoDe(j.Image1.picture));
+    // Only the monk moves; every other control stays where the layout puts it.
+    const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
+    const bool seMueve = prota_->pos() != donde;
+    // While he walks, a new frame alone waits for his next step, at most one step away, rather
+    // than costing a painting of its own: ten paintings a second fewer.
+    prota_->Mostrar(DibujoDe(j.Image3.picture), seMueve || !j.Timer1.enabled);
+    if (seMueve) prota_->move(donde);
+
+    objetivos_ = &s.Objetivos();
+    const Objetivo* enfocado = s.Enfocado();
+    enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_->data()) : -1;
+    dialogo_ = j.Siguiente.visible;
+    mostrarRevelado();
+
+    refrescarLista(j.objetos);
+
+    sincronizar(timer1_, j.Timer1);
+    sincronizar(timerAndando_, j.TimerAndando);
+    sincronizar(andandoAtras_, j.AndandoAtras);
+}
+
+void VentanaJuego::refrescarLista(const Lista& l) {
+    if (entradas_ != l.entries) {
+        entradas_ = l.entries;
+        objetos_->clear();
+        entradaResaltada_ = -1;
+        for (const std::string& e : entradas_) objetos_->addItem(QString::fromStdString(e));
+    }
+    seleccion_ = l.selected;
+    mostrarSeleccion();
+
+    // The focused entry is framed apart from the selection, which is the game's last pick.
+    const int resaltada = enfocado_ >= 0 ? (*objetivos_)[static_cast<size_t>(enfocado_)].entrada : -1;
+    if (resaltada == entradaResaltada_) return;
+    for (int fila : {entradaResaltada_, resaltada}) {
+        if (QListWidgetItem* item = fila >= 0 ? objetos_->item(fila) : nullptr) {
+            QFont f = item->font();
+            f.setUnderline(fila == resaltada);
+            f.setBold(fila == resaltada);
+            item->setFont(f);
+            item->setBackground(fila == resaltada ? QBrush(QColor(255, 214, 0)) : QBrush());
+        }
+    }
+    entradaResaltada_ = resaltada;
+}
+
+// Every hotspot while Space is held or Tab has fixed it, but not in a dialogue; the focused
+// target always; nothing while a modal window is up.
+void VentanaJuego::mostrarRevelado() {
+    const bool todos = (espacio_ || fijado_) && !dialogo_;
+    revelado_->Poner(*objetivos_, enfocado_, todos);
+    const bool enEscena = enfocado_ >= 0 && (*objetivos_)[static_cast<size_t>(enfocado_)].clase != ClaseObjetivo::Entrada;
+    PonerVisible(revelado_, !bloqueada_ && (todos || enEscena));
+}
+
+bool VentanaJuego::event(QEvent* e) {
+    if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+        bloqueada_ = e->type() == QEvent::WindowBlocked;
+        espacio_ = false;  // its release goes to the modal window
+        mostrarRevelado();
+        // A modal window (the keys box) that comes up while a button is held on the list takes
+        // the release: the list shows the game's pick again rather than the pressed entry.
+        mostrarSeleccion();
+    } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
+        espacio_ = false;  // and to whatever window took the keyboard
+        mostrarRevelado();
+    }
+    return VentanaBase::event(e);
+}
+
+void VentanaJuego::hideEvent(QHideEvent* e) {
+    espacio_ = false;
+    VentanaBase::hideEvent(e);
+}
+
+void VentanaJuego::VerTodoMientras(bool repetida) {
+    if (!repetida) espacio_ = true;
+    mostrarRevelado();
+}
+
+void VentanaJuego::CambiarVerTodo() {
+    fijado_ = !fijado_;
+    mostrarRevelado();
+}
+
+void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return VentanaBase::keyReleaseEvent(e);
+    espacio_ = false;
+    mostrarRevelado();
+}
+
+void VentanaJuego::mostrarSeleccion() {
+    const QList<QListWidgetItem*> elegidas = objetos_->selectedItems();
+    const bool comoElJuego = objetos_->currentRow() == seleccion_ &&
+                             (seleccion_ < 0 ? elegidas.isEmpty()
+                                             : elegidas.size() == 1 && objetos_->row(elegidas.front()) == seleccion_);
+    if (comoElJuego) return;
+    if (seleccion_ < 0) {
+        objetos_->clearSelection();
+        objetos_->setCurrentRow(-1);
+    } else {
+        objetos_->setCurrentRow(seleccion_);
+    }
+}
+
+// The list highlights the entry under a pressed button at once, but only a click picks it. When
+// the button is let go the list shows the game's pick again: a release away from the pressed
+// entry picks nothing, and a click refreshes the list from the game anyway.
+// The list handles the release first (a click picks an entry and refreshes the list from the
+// game); what it shows afterwards is set back to the game's pick.
+bool VentanaJuego::eventFilter(QObject* o, QEvent* e) {
+    if (o == objetos_->viewport() && e->type() == QEvent::MouseButtonRelease && !soltando_) {
+        soltando_ = true;
+        QCoreApplication::sendEvent(o, e);
+        soltando_ = false;
+        mostrarSeleccion();
+        return true;
+    }
+    return VentanaBase::eventFilter(o, e);
+}
+
+void VentanaJuego::PararTemporizadores() {
+    timer1_.stop();
+    timerAndando_.stop();
+    andandoAtras_.stop();
+}
+
+}  // namespace garrofo::qt

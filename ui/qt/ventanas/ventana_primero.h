@@ -1,0 +1,21 @@
+#pragma once
+// The title menu `Primero`: play, story, quit, save and load.
+#include "ui/qt/atender.h"
+#include "ui/qt/ventanas/controles.h"
+#include "ui/qt/ventanas/ventana.h"
+
+namespace garrofo::qt {
+
+class VentanaPrimero : public VentanaBase {
+public:
+    explicit VentanaPrimero(Atender atender);
+    const Controles& controles() const { return c_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Controles c_;
+};
+
+}  // namespace garrofo::qt

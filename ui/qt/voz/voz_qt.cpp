@@ -1,0 +1,178 @@
+#include "ui/qt/voz/voz_qt.h"
+
+#include <deque>
+
+#include <QLocale>
+#include <QMetaObject>
+#include <QTextToSpeech>
+#include <QTimer>
+
+namespace garrofo::qt {
+
+const char* const kSinMotorDeVoz =
+    "No se puede leer en voz alta: falta el motor de voz. Instala los paquetes "
+    "qt6-speech-speechd-plugin, speech-dispatcher y speech-dispatcher-espeak-ng.";
+const char* const kSinServicioDeVoz =
+    "No se puede leer en voz alta: speech-dispatcher no responde. Instala los paquetes "
+    "speech-dispatcher y speech-dispatcher-espeak-ng.";
+const char* const kSinVozEnEspanol =
+    "No se puede leer en voz alta: no hay ninguna voz en español. Instala el paquete "
+    "speech-dispatcher-espeak-ng.";
+const char* const kVozAtascada =
+    "Se ha dejado de leer en voz alta: la voz se ha quedado atascada. Comprueba el sonido; "
+    "Ctrl+L vuelve a encenderla.";
+
+namespace {
+
+// Spain's Spanish if there is one, else any Spanish; an empty locale ("C") when none.
+QLocale Espanol(const QList<QLocale>& hay) {
+    for (const QLocale& l : hay)
+        if (l.language() == QLocale::Spanish && l.territory() == QLocale::Spain) return l;
+    for (const QLocale& l : hay)
+        if (l.language() == QLocale::Spanish) return l;
+    return QLocale::c();
+}
+
+}  // namespace
+
+// Everything here runs on the voice's own thread.
+class Locutor : public QObject {
+public:
+    explicit Locutor(VozQt& voz) : voz_(voz) {
+        perro_.setSingleShot(true);
+        QObject::connect(&perro_, &QTimer::timeout, this, [this] { fallar(kVozAtascada); });
+        // A text cut off before it began leaves the engine Ready, and it tells nothing.
+        corte_.setSingleShot(true);
+        corte_.setInterval(300);
+        QObject::connect(&corte_, &QTimer::timeout, this, [this] { acabado(); });
+    }
+
+    void Preparar() {
+        if (tts_) return;
+        roto_ = false;
+        if (!QTextToSpeech::availableEngines().contains(voz_.motor)) return fallar(kSinMotorDeVoz);
+        tts_ = std::make_unique<QTextToSpeech>(voz_.motor);
+        if (tts_->state() == QTextToSpeech::Error) return fallar(kSinServicioDeVoz);
+        const QLocale es = Espanol(tts_->availableLocales());
+        if (es.language() != QLocale::Spanish) return fallar(kSinVozEnEspanol);
+        tts_->setLocale(es);
+        QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
+            if (s == QTextToSpeech::Error) return fallar(kSinServicioDeVoz);
+            if (s == QTextToSpeech::Ready) acabado();
+        });
+        siguiente();
+    }
+
+    void Pedir(const QString& texto, uint64_t n, bool cortar) {
+        ultimo_ = n;
+        if (cortar) cortarTodo();
+        if (!texto.isEmpty()) cola_.push_back(texto);
+        if (!diciendo_) siguiente();
+    }
+
+    void Apagar() {
+        perro_.stop();
+        corte_.stop();
+        // Later, since this may run inside one of the engine's own signals.
+        if (tts_) tts_.release()->deleteLater();
+        diciendo_ = false;
+        cola_.clear();
+    }
+
+private:
+    void cortarTodo() {
+        cola_.clear();
+        // The next text waits for the engine to say it has stopped, or for a moment.
+        if (diciendo_ && tts_) {
+            tts_->stop();
+            corte_.start();
+        }
+    }
+
+    void acabado() {
+        if (!diciendo_) return;
+        diciendo_ = false;
+        perro_.stop();
+        corte_.stop();
+        siguiente();
+    }
+
+    void siguiente() {
+        if (diciendo_) return;
+        if (roto_ || !tts_) cola_.clear();  // off, or failed: what is asked is dropped
+        if (cola_.empty()) {
+            voz_.atendidos_.store(ultimo_);
+            return;
+        }
+        const QString t = cola_.front();
+        cola_.pop_front();
+        diciendo_ = true;
+        perro_.start(voz_.plazoFijo + voz_.plazoPorLetra * t.size());
+        tts_->say(t);
+    }
+
+    void fallar(const char* porque) {
+        if (roto_) return;
+        roto_ = true;
+        if (tts_) tts_->stop();
+        Apagar();
+        voz_.atendidos_.store(voz_.pedidos_.load());
+        voz_.fallar(QString::fromUtf8(porque));
+    }
+
+    VozQt& voz_;
+    std::unique_ptr<QTextToSpeech> tts_;
+    std::deque<QString> cola_;
+    QTimer perro_{this};  // the watchdog
+    QTimer corte_{this};
+    bool diciendo_ = false;
+    bool roto_ = false;  // failed: nothing more is said until the next Preparar
+    uint64_t ultimo_ = 0;
+};
+
+VozQt::VozQt() : locutor_(new Locutor(*this)) {
+    hilo_.setObjectName("voz");
+    locutor_->moveToThread(&hilo_);
+}
+
+VozQt::~VozQt() {
+    if (hilo_.isRunning()) {
+        QMetaObject::invokeMethod(locutor_, [this] { locutor_->Apagar(); }, Qt::BlockingQueuedConnection);
+        hilo_.quit();
+        hilo_.wait();
+    }
+    delete locutor_;
+}
+
+void VozQt::enHilo(std::function<void(Locutor&)> f) {
+    QMetaObject::invokeMethod(locutor_, [this, f = std::move(f)] { f(*locutor_); }, Qt::QueuedConnection);
+}
+
+void VozQt::fallar(const QString& porque) {
+    QMetaObject::invokeMethod(&aqui_, [this, porque] {
+        if (alFallar) alFallar(porque);
+    }, Qt::QueuedConnection);
+}
+
+void VozQt::Preparar() {
+    // The thread too waits for the first time speech is wanted.
+    if (!hilo_.isRunning()) hilo_.start();
+    enHilo([](Locutor& l) { l.Preparar(); });
+}
+
+void VozQt::Decir(const std::string& texto) {
+    const uint64_t n = ++pedidos_;
+    enHilo([t = QString::fromStdString(texto), n](Locutor& l) { l.Pedir(t, n, true); });
+}
+
+void VozQt::Anadir(const std::string& texto) {
+    const uint64_t n = ++pedidos_;
+    enHilo([t = QString::fromStdString(texto), n](Locutor& l) { l.Pedir(t, n, false); });
+}
+
+void VozQt::Callar() {
+    const uint64_t n = ++pedidos_;
+    enHilo([n](Locutor& l) { l.Pedir({}, n, true); });
+}
+
+}  // namespace garrofo::qt
