@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "comun.h"
-#include "scenes/hotspots.h"
+#include "scenes/objetivos.h"
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
@@ -73,25 +73,19 @@ Consumo Caminar(QWidget& escena, QTimer& paso, int segundos) {
     return consumo;
 }
 
-// A point of the scene picture, in its own pixels, inside the press rectangle `nombre` of scene 1
-// and not under another control (the monk may stand in front of it), nearest its middle.
-QPoint EnEscena1(const char* nombre, QWidget& escena) {
+// A point of the scene picture, in its own pixels, where a press picks `nombre` in the scene on
+// show and no other control stands in the way (the monk may stand in front of it).
+QPoint EnEscena(const garrofo::Juego& j, const char* nombre, QWidget& escena) {
     QWidget& ventana = *escena.window();
-    std::optional<QPoint> mejor;
-    for (const garrofo::Hotspot& h : garrofo::Hotspots()) {
-        if (h.escena != 1 || std::string_view(h.nombre) != nombre || !h.EnClic()) continue;
-        const double z = garrofo::qt::Zoom();
-        const QRect r = QRect(QPoint(int(h.x1 / 15) + 1, int(h.y1 / 15) + 1), QPoint(int(h.x2 / 15), int(h.y2 / 15)))
-                            .intersected(QRect(0, 0, int(escena.width() / z), int(escena.height() / z)));
-        for (int x = r.left(); x <= r.right(); ++x)
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                const QPoint pt(int((x + 0.5) * z), int((y + 0.5) * z));
-                if (ventana.childAt(escena.mapTo(&ventana, pt)) != &escena) continue;
-                if (!mejor || (pt - r.center()).manhattanLength() < (*mejor - r.center()).manhattanLength()) mejor = pt;
-            }
-    }
-    if (!mejor) Fallar("no free point of scene 1 leads there");
-    return *mejor;
+    const double z = garrofo::qt::Zoom();
+    auto enPixeles = [z](garrofo::Punto p) {
+        return QPoint(int((p.x / garrofo::kTwipsPorPixel + 0.5) * z), int((p.y / garrofo::kTwipsPorPixel + 0.5) * z));
+    };
+    const std::optional<garrofo::Punto> p = garrofo::PuntoQueElige(j, nombre, [&](garrofo::Punto p) {
+        return ventana.childAt(escena.mapTo(&ventana, enPixeles(p))) == &escena;
+    });
+    if (!p) Fallar("no free point of the scene leads there");
+    return enPixeles(*p);
 }
 
 // "Ir a" the cemetery: the first showing of another scene.
@@ -103,7 +97,7 @@ void CambiarDeEscena(Enlace& enlace, const Pintado& partida) {
     Pulsar(irA, irA.rect().center());
     Esperar(300);
     const int64_t t1 = Ahora();
-    Pulsar(escena, EnEscena1("Cementerio", escena));
+    Pulsar(escena, EnEscena(enlace.programa().juego(), "Cementerio", escena));
     const double ms = MsHastaPintado(partida, t1);
     if (enlace.programa().juego().pantalla != 2) Fallar("\"Ir a\" the cemetery did not change the scene");
     Anotar(kYo, "escena_ms", ms);

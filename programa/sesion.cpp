@@ -15,6 +15,8 @@ void Sesion::Atender(const Manejador& m) {
     // After the end nothing more runs: the windows are closed and the process is leaving.
     if (programa_.terminado) return;
     lector_.Comparar(ver());
+    // The focus follows the game at once: a front-end only reads it.
+    Enfocado();
 }
 
 Visto Sesion::ver() {

@@ -14,28 +14,6 @@ namespace {
 
 float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
 
-// A point of whole pixels inside the clipped rectangle where a press picks `nombre`: the middle
-// when it does, else the first such point row by row. False where no point does.
-bool puntoQueElige(int16_t pantalla, Objetivo& o) {
-    const float cx = enRejilla((o.x1 + o.x2) / 2), cy = enRejilla((o.y1 + o.y2) / 2);
-    auto elige = [&](float x, float y) {
-        return o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2 && NombreAlPulsar(pantalla, x, y).nombre == o.nombre;
-    };
-    if (elige(cx, cy)) {
-        o.x = cx;
-        o.y = cy;
-        return true;
-    }
-    for (float y = std::ceil(o.y1 / kTwipsPorPixel) * kTwipsPorPixel; y <= o.y2; y += kTwipsPorPixel)
-        for (float x = std::ceil(o.x1 / kTwipsPorPixel) * kTwipsPorPixel; x <= o.x2; x += kTwipsPorPixel)
-            if (elige(x, y)) {
-                o.x = x;
-                o.y = y;
-                return true;
-            }
-    return false;
-}
-
 void anadirHotspots(const Juego& j, std::vector<Objetivo>& v) {
     const Dibujo* d = DibujoDe(j.Image1.picture);
     if (!d) return;
@@ -46,7 +24,11 @@ void anadirHotspots(const Juego& j, std::vector<Objetivo>& v) {
         if (h.escena != j.pantalla || !h.EnClic()) continue;
         Objetivo o{ClaseObjetivo::Hotspot, h.nombre, std::max(h.x1, 0.f), std::min(h.x2, ancho),
                    std::max(h.y1, 0.f), std::min(h.y2, alto), 0, 0};
-        if (o.x1 > o.x2 || o.y1 > o.y2 || !puntoQueElige(j.pantalla, o)) continue;  // nowhere to press it
+        if (o.x1 > o.x2 || o.y1 > o.y2) continue;
+        const std::optional<Punto> p = PuntoQueElige(j.pantalla, o);
+        if (!p) continue;  // nowhere to press it
+        o.x = p->x;
+        o.y = p->y;
         o.salida = EsSalida(j.pantalla, o.nombre);
         v.push_back(std::move(o));
     }
@@ -79,6 +61,26 @@ std::vector<Objetivo> ObjetivosDelMomento(const Juego& j) {
         v.push_back(std::move(o));
     }
     return v;
+}
+
+std::optional<Punto> PuntoQueElige(int16_t pantalla, const Objetivo& o, const std::function<bool(Punto)>& libre) {
+    auto elige = [&](Punto p) {
+        return o.x1 <= p.x && p.x <= o.x2 && o.y1 <= p.y && p.y <= o.y2 &&
+               NombreAlPulsar(pantalla, p.x, p.y).nombre == o.nombre && (!libre || libre(p));
+    };
+    const Punto medio{enRejilla((o.x1 + o.x2) / 2), enRejilla((o.y1 + o.y2) / 2)};
+    if (elige(medio)) return medio;
+    for (float y = std::ceil(o.y1 / kTwipsPorPixel) * kTwipsPorPixel; y <= o.y2; y += kTwipsPorPixel)
+        for (float x = std::ceil(o.x1 / kTwipsPorPixel) * kTwipsPorPixel; x <= o.x2; x += kTwipsPorPixel)
+            if (elige({x, y})) return Punto{x, y};
+    return std::nullopt;
+}
+
+std::optional<Punto> PuntoQueElige(const Juego& j, std::string_view nombre, const std::function<bool(Punto)>& libre) {
+    for (const Objetivo& o : ObjetivosDelMomento(j))
+        if (o.clase == ClaseObjetivo::Hotspot && o.nombre == nombre)
+            if (std::optional<Punto> p = PuntoQueElige(j.pantalla, o, libre)) return p;
+    return std::nullopt;
 }
 
 std::vector<Salida> SalidasDe(int16_t pantalla) {

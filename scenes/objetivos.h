@@ -3,6 +3,8 @@
 // actor on show and the inventory entries. The reveal, the keyboard focus and the voice all
 // take their targets from here.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +33,19 @@ struct Objetivo {
 // In a fixed order: the scene's hotspots left to right by the centre of their clipped
 // rectangle (ties by top), then the actor on show, then the entries top to bottom.
 std::vector<Objetivo> ObjetivosDelMomento(const Juego& j);
+
+// A point of the scene picture, in twips.
+struct Punto {
+    float x, y;
+};
+
+// A point of whole pixels inside hotspot target `o`'s rectangle where a press picks it, and that
+// `libre` accepts when given (a front-end's check that no control covers the point): the middle
+// when it does, else the first such point row by row. None where no point does.
+std::optional<Punto> PuntoQueElige(int16_t pantalla, const Objetivo& o, const std::function<bool(Punto)>& libre = {});
+// The same for the hotspot called `nombre` in the scene on show, on whichever of its rectangles
+// has such a point first.
+std::optional<Punto> PuntoQueElige(const Juego& j, std::string_view nombre, const std::function<bool(Punto)>& libre = {});
 
 // The ways out of scene `pantalla`: every row of the story (the common ones and the scene's)
 // whose steps lead to another scene, with its sentences and that scene, in the order of the rows.

@@ -1,9 +1,11 @@
 // The whole solution, from a new game to the end window, played only through what a player can
-// click.
+// click: the walkthrough's moves on the handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/comun/recorrido.h"
 #include "jugador.h"
-#include "story/filas.h"
 #include "side/caja.h"
 #include "side/diario.h"
 #include "side/fin.h"
@@ -12,141 +14,153 @@
 namespace garrofo::test {
 namespace {
 
-using V = garrofo::Verbo;
-using Inventario = std::vector<std::string>;
+using recorrido::Inventario;
+using recorrido::Jugada;
+using recorrido::Paso;
+
+// The diary page that lists the brew's ingredients.
+constexpr int kPaginaDeLaReceta = 6;
+
+bool Tiene(const Inventario& inv, std::string_view item) {
+    return std::find(inv.begin(), inv.end(), item) != inv.end();
+}
+
+garrofo::Actor ActorLlamado(std::string_view nombre) {
+    for (garrofo::Actor a : {garrofo::Actor::Virgen, garrofo::Actor::Fantasma})
+        if (NombreDeActor(a) == nombre) return a;
+    ADD_FAILURE() << nombre << " is no actor";
+    return garrofo::Actor::Virgen;
+}
+
+// The move, with the player's hand in any window it opens.
+void Jugar(Banco& b, Jugador& yo, const Paso& paso) {
+    Juego& j = b.j();
+    switch (paso.jugada) {
+        case Jugada::Ir:
+        case Jugada::Verbo: yo.Hacer(paso.verbo, paso.cosa); break;
+
+        case Jugada::UsarCon:
+            yo.Hacer(paso.verbo, paso.cosa);
+            yo.Lista(paso.objeto);
+            break;
+
+        case Jugada::Conversacion:
+            yo.Verbo(paso.verbo);
+            yo.Actor(ActorLlamado(paso.cosa));
+            EXPECT_FALSE(j.hablar.visible);
+            for (int i = 0; i < recorrido::kSiguientesDelFantasma; ++i) {
+                ASSERT_EQ(j.HablarConFantasma, 1) << "the dialogue ended after " << i << " lines";
+                ASSERT_TRUE(j.Siguiente.visible);
+                PulsarSiguiente(j);
+            }
+            EXPECT_EQ(j.HablarConFantasma, 0);
+            EXPECT_FALSE(j.Siguiente.visible);
+            EXPECT_TRUE(j.hablar.visible);
+            yo.Esperar();
+            break;
+
+        case Jugada::Diario: {
+            // Paged to the end past the recipe, and put away with its own button.
+            bool leido = false;
+            b.tk.enModal = [&](Ventana v) {
+                ASSERT_EQ(v, Ventana::LibroAbierto);
+                leido = true;
+                LibroAbierto& d = b.p.diario;
+                for (int pagina = 2; pagina <= recorrido::kPaginasDelDiario; ++pagina) {
+                    PulsarSiguientePagina(d);
+                    if (pagina == kPaginaDeLaReceta) {
+                        EXPECT_EQ(d.Label2[4].caption, "El brabaje tenía estos ingredientes:");
+                    }
+                }
+                EXPECT_EQ(d.pagina, recorrido::kPaginasDelDiario);
+                EXPECT_FALSE(d.Command2.visible);
+                PulsarYaLoHeLeido(b.p);
+            };
+            yo.Verbo(paso.verbo);
+            yo.Lista(paso.objeto);
+            b.tk.enModal = nullptr;
+            EXPECT_TRUE(leido);
+            EXPECT_EQ(b.tk.modales.back(), Ventana::LibroAbierto);
+            break;
+        }
+
+        case Jugada::Caja: {
+            bool abierta = false;
+            b.tk.enModal = [&](Ventana v) {
+                ASSERT_EQ(v, Ventana::CajaFuerte);
+                abierta = true;
+                for (Simbolo s : recorrido::kCombinacion) PulsarSimbolo(b.p, s);
+                EXPECT_FALSE(b.tk.Visible(Ventana::CajaFuerte));
+            };
+            yo.Hacer(paso.verbo, paso.cosa);
+            b.tk.enModal = nullptr;
+            EXPECT_TRUE(abierta);
+            break;
+        }
+
+        case Jugada::Tirar: {
+            // The winning throw opens the end window; "Fin" ends the program there and then.
+            bool visto = false;
+            Juego antes;
+            b.tk.enModal = [&](Ventana v) {
+                ASSERT_EQ(v, Ventana::YasTa);
+                visto = true;
+                antes = j;
+                PulsarFin(b.p);
+            };
+            yo.Verbo(paso.verbo);
+            yo.Lista(paso.objeto);
+            yo.Actor(ActorLlamado(paso.cosa));
+            b.tk.enModal = nullptr;
+            ASSERT_TRUE(visto);
+            EXPECT_EQ(b.tk.modales.back(), Ventana::YasTa);
+            EXPECT_EQ(j.acciones.caption, antes.acciones.caption);
+            EXPECT_EQ(j.resultado.caption, antes.resultado.caption);
+            EXPECT_EQ(j.objetos.entries, antes.objetos.entries);
+            break;
+        }
+    }
+}
+
+// What the table says must hold after the move.
+void Comprobar(const Juego& j, const Paso& paso, const Inventario& antes) {
+    ASSERT_EQ(j.pantalla, paso.escena);
+    for (std::string_view item : paso.ganados) {
+        EXPECT_FALSE(Tiene(antes, item)) << item << " was held before";
+        EXPECT_TRUE(Tiene(j.objetos.entries, item)) << item << " is not held";
+    }
+    if (paso.cuentas) {
+        EXPECT_EQ(j.Brebaje, paso.cuentas->brebaje);
+        EXPECT_EQ(j.CogiLaLlave, paso.cuentas->cogiLaLlave);
+    }
+    if (paso.inventario) {
+        EXPECT_EQ(j.objetos.entries, *paso.inventario);
+    }
+    if (paso.respuesta) {
+        EXPECT_TRUE(j.resultado.visible);
+        EXPECT_EQ(j.resultado.caption, *paso.respuesta);
+    }
+    EXPECT_EQ(j.Virgen.visible, j.pantalla == recorrido::kEscenaDeLaVirgen);
+    EXPECT_EQ(j.Fantasma.visible, j.pantalla == recorrido::kEscenaDelFantasma);
+}
 
 TEST(Recorrido, FromANewGameToTheEnd) {
     Banco b;
     Jugador yo{b};
     PulsarJugar(b.p);
-    Juego& j = b.j();
     ASSERT_TRUE(b.tk.Visible(Ventana::Juego));
 
-    auto hito = [&](int16_t pantalla, const Inventario& inv, int16_t brebaje, int16_t llave) {
-        EXPECT_EQ(j.pantalla, pantalla);
-        EXPECT_EQ(j.objetos.entries, inv);
-        EXPECT_EQ(j.Brebaje, brebaje);
-        EXPECT_EQ(j.CogiLaLlave, llave);
-    };
-
-    yo.Hacer(V::Abrir, "Cementerio");
-    hito(2, {"Biblia"}, 0, 0);
-    EXPECT_TRUE(j.Virgen.visible);
-    yo.Hacer(V::Coger, "Tierra");
-    hito(2, {"Biblia", "Gusano"}, 1, 0);
-    yo.Hacer(V::Abrir, "Principal");
-    EXPECT_FALSE(j.Virgen.visible);
-    yo.Hacer(V::Abrir, "Casa");
-    yo.Hacer(V::Abrir, "Pasillo");
-    yo.Hacer(V::Abrir, "Puerta Izquierda");
-    hito(6, {"Biblia", "Gusano"}, 1, 0);
-    yo.Hacer(V::Mirar, "Nevera");
-    yo.Hacer(V::Coger, "Sofá");
-    hito(6, {"Biblia", "Gusano", "Tarro", "Llave Pequeña"}, 2, 0);
-    yo.Hacer(V::Abrir, "Puerta");
-    yo.Hacer(V::Abrir, "Pasillo");
-    yo.Hacer(V::Abrir, "Puerta Derecha");
-    hito(8, {"Biblia", "Gusano", "Tarro", "Llave Pequeña"}, 2, 0);
-    EXPECT_TRUE(j.Fantasma.visible);
-    yo.Hacer(V::Mirar, "Botiquín");
-    hito(8, {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta"}, 3, 0);
-
-    yo.Verbo(V::Hablar);
-    yo.Actor(garrofo::Actor::Fantasma);
-    EXPECT_EQ(j.HablarConFantasma, 1);
-    EXPECT_FALSE(j.hablar.visible);
-    for (int i = 0; i < 9; ++i) PulsarSiguiente(j);
-    EXPECT_EQ(j.HablarConFantasma, 0);
-    EXPECT_TRUE(j.hablar.visible);
-    yo.Esperar();
-
-    yo.Hacer(V::Abrir, "Puerta");
-    EXPECT_FALSE(j.Fantasma.visible);
-    yo.Hacer(V::Abrir, "Puerta Izquierda");
-    yo.Verbo(V::Usar);
-    yo.Escena("Armario");
-    hito(9, {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario"}, 4, 0);
-
-    // The diary, paged to the recipe and put away with its own button.
-    b.tk.enModal = [&](Ventana v) {
-        ASSERT_EQ(v, Ventana::LibroAbierto);
-        for (int i = 0; i < 5; ++i) PulsarSiguientePagina(b.p.diario);
-        EXPECT_EQ(b.p.diario.Label2[4].caption, "El brabaje tenía estos ingredientes:");
-        PulsarYaLoHeLeido(b.p);
-    };
-    yo.Verbo(V::Mirar);
-    yo.Lista("Diario");
-    EXPECT_EQ(b.tk.modales.back(), Ventana::LibroAbierto);
-    EXPECT_TRUE(j.resultado.visible);
-    EXPECT_EQ(j.resultado.caption, "");
-
-    yo.Hacer(V::Abrir, "Puerta");
-    yo.Hacer(V::Abrir, "Pasillo");
-    yo.Hacer(V::Abrir, "Puerta Derecha");
-    hito(10, {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario"}, 4, 0);
-    yo.Hacer(V::Coger, "Sofá");
-    yo.Hacer(V::Abrir, "Pasillo");
-    hito(11, {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas"}, 5, 0);
-
-    b.tk.enModal = [&](Ventana v) {
-        ASSERT_EQ(v, Ventana::CajaFuerte);
-        for (Simbolo s : {Simbolo::Antorcha, Simbolo::Sonrisa, Simbolo::DosLineas, Simbolo::Irreconocible,
-                          Simbolo::Huella})
-            PulsarSimbolo(b.p, s);
-        EXPECT_FALSE(b.tk.Visible(Ventana::CajaFuerte));
-    };
-    yo.Verbo(V::Usar);
-    yo.Escena("Caja Fuerte");
-    hito(11, {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas", "Llave Principal"},
-         5, -1);
-
-    yo.Hacer(V::Abrir, "Pasillo");
-    yo.Hacer(V::Abrir, "Escaleras");
-    yo.Hacer(V::Abrir, "Principal");
-    hito(4, j.objetos.entries, 5, -1);
-    yo.Verbo(V::Usar);
-    yo.Escena("Puerta");
-    yo.Lista("Llave Principal");
-    hito(1, j.objetos.entries, 5, -1);
-    yo.Hacer(V::Abrir, "Jardin");
-    yo.Verbo(V::Usar);
-    yo.Escena("Sótano");
-    yo.Lista("Llave Pequeña");
-    hito(12, j.objetos.entries, 5, -1);
-    yo.Hacer(V::Coger, "Charco");
-    hito(12,
-         {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas", "Llave Principal", "Agua",
-          "Brebaje"},
-         1, -1);
-    EXPECT_EQ(j.resultado.caption, std::string(kTodosLosIngredientes));
-
-    yo.Hacer(V::Abrir, "Puerta");
-    yo.Hacer(V::Abrir, "Principal");
-    yo.Verbo(V::Usar);
-    yo.Escena("Luna");
-    yo.Lista("Brebaje");
-    hito(1,
-         {"Biblia", "Gusano", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas", "Llave Principal", "Agua",
-          "Brebaje Lunar"},
-         1, -1);
-    yo.Hacer(V::Abrir, "Cementerio");
-
-    // The winning throw opens the end window; "Fin" ends the program there and then.
-    Juego antes;
-    b.tk.enModal = [&](Ventana v) {
-        ASSERT_EQ(v, Ventana::YasTa);
-        antes = j;
-        PulsarFin(b.p);
-    };
-    yo.Verbo(V::Usar);
-    yo.Lista("Brebaje Lunar");
-    yo.Actor(garrofo::Actor::Virgen);
-    EXPECT_EQ(b.tk.modales.back(), Ventana::YasTa);
+    const auto& pasos = recorrido::Pasos();
+    for (size_t n = 0; n < pasos.size(); ++n) {
+        SCOPED_TRACE(recorrido::Describir(n, pasos[n]));
+        const Inventario antes = b.j().objetos.entries;
+        Jugar(b, yo, pasos[n]);
+        if (HasFatalFailure()) return;
+        Comprobar(b.j(), pasos[n], antes);
+        if (HasFatalFailure()) return;
+    }
     EXPECT_EQ(b.tk.terminaciones, 1);
     EXPECT_TRUE(b.p.terminado);
-    EXPECT_EQ(j.acciones.caption, antes.acciones.caption);
-    EXPECT_EQ(j.resultado.caption, antes.resultado.caption);
-    EXPECT_EQ(j.objetos.entries, antes.objetos.entries);
 }
 
 }  // namespace

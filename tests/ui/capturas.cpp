@@ -12,7 +12,7 @@
 #include "ui/qt/zoom.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/ventana.h"
-#include "textos_largos.h"
+#include "ayuda/textos_largos.h"
 
 using namespace garrofo;
 

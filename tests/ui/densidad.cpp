@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "scenes/hotspots.h"
 
 namespace garrofo::qt::test {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QStringList>
 
-#include "nitidez.h"
+#include "ayuda/nitidez.h"
 
 #include <algorithm>
 #include <cmath>

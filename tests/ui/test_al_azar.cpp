@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "banco.h"
-#include "jugador_al_azar.h"
+#include "ayuda/banco.h"
+#include "ayuda/jugador_al_azar.h"
 
 #ifndef EVENTOS_AL_AZAR
 #define EVENTOS_AL_AZAR 60000

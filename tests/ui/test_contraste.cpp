@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QLabel>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "ui/qt/ventanas/etiqueta_contorno.h"
-#include "textos_largos.h"
+#include "ayuda/textos_largos.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "ui/qt/dibujo/dibujos.h"
 
 namespace garrofo::qt::test {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "side/diario.h"
 #include "side/fin.h"
 

@@ -7,7 +7,7 @@
 
 #include <stdlib.h>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "save/motivo.h"
 
 namespace garrofo::qt::test {

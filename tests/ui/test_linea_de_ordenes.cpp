@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "programa/primero.h"
 
 namespace garrofo::qt::test {

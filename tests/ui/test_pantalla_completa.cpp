@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "ui/qt/zoom.h"
 #include "ui/qt/dibujo/escala.h"
 

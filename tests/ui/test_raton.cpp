@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 
 namespace garrofo::qt::test {
 namespace {

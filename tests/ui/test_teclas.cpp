@@ -11,7 +11,9 @@
 
 #include <utility>
 
-#include "teclado.h"
+#include "ayuda/teclado.h"
+#include "programa/acciones.h"
+#include "ui/qt/teclas/teclas.h"
 #include "ui/qt/ventanas/revelado.h"
 
 namespace garrofo::qt::test {
@@ -31,6 +33,17 @@ void EnEscena(Banco& b, int16_t n) {
 const Revelado& revelado(Banco& b) { return b.vj().revelado(); }
 
 std::string muestra(Banco& b) { return b.Control<QLabel>("muestra")->text().toStdString(); }
+
+// A name Qt does not read would bind no key at all, silently.
+TEST(Teclas, EveryKeyOfTheTableIsAKeyQtKnows) {
+    for (const Accion& a : Acciones())
+        for (const Atajo& t : a.atajos) {
+            const QKeyCombination k = TeclasDelPrograma::Combinacion(t.tecla);
+            EXPECT_NE(k.key(), Qt::Key_unknown) << t.tecla;
+            EXPECT_NE(static_cast<int>(k.key()), 0) << t.tecla;
+            EXPECT_EQ(QKeySequence::fromString(t.tecla, QKeySequence::PortableText).count(), 1) << t.tecla;
+        }
+}
 
 TEST(Teclas, VerbKeysPressTheVerbsOnlyWhileTheyAreOnShow) {
     const struct { Qt::Key numero, inicial; const char* texto; } verbos[] = {

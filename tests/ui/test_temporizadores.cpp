@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <map>
 
-#include "banco.h"
-#include "nitidez.h"
+#include "ayuda/banco.h"
+#include "ayuda/nitidez.h"
 #include "scenes/hotspots.h"
 #include "side/diario.h"
 #include "ui/qt/zoom.h"

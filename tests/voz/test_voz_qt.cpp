@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "banco.h"
+#include "ayuda/banco.h"
 #include "side/diario.h"
 #include "side/fin.h"
 #include "story/conversaciones.h"

@@ -35,8 +35,6 @@ public:
     void PonerPantallaCompleta(bool si);
 
     bool PantallaCompleta() const { return pantallaCompleta_; }
-    // The zoom of the windowed game, kept while full screen uses its own.
-    double ZoomEnVentana() const { return zoomEnVentana_; }
 
     // The largest zoom at which a layout of `cliente` pixels (1x) fits `pantalla`; at least 1.
     static double QueCabe(QSize cliente, QSize pantalla);

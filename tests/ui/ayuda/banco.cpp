@@ -11,6 +11,7 @@
 #include <QTimerEvent>
 
 #include "scenes/hotspots.h"
+#include "scenes/objetivos.h"
 #include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
@@ -86,31 +87,17 @@ void ClicEnLista(Banco& b, const std::string& texto) {
 }
 
 QPoint PuntoLibre(Banco& b, std::string_view nombre) {
-    const int16_t escena = b.j().pantalla;
     QWidget* imagen = b.Control("Image1");
-    // Candidates in pixels of the 1x layout, where the hotspots are; pressed at the middle of
-    // that pixel at the present zoom.
+    // A point of the 1x layout's pixels, pressed at the middle of that pixel at the present zoom.
     const double z = Zoom();
-    auto alZoom = [z](QPoint pt) { return QPoint(static_cast<int>((pt.x() + 0.5) * z), static_cast<int>((pt.y() + 0.5) * z)); };
-    const int ancho = static_cast<int>(imagen->width() / z), alto = static_cast<int>(imagen->height() / z);
-    std::vector<QPoint> candidatos;
-    for (const Hotspot& h : Hotspots()) {
-        if (h.escena != escena || h.nombre != nombre || !h.EnClic()) continue;
-        const int x1 = static_cast<int>(std::ceil(h.x1 / 15)), x2 = std::min<int>(h.x2 / 15, ancho - 1);
-        const int y1 = static_cast<int>(std::ceil(h.y1 / 15)), y2 = std::min<int>(h.y2 / 15, alto - 1);
-        for (int x = x1; x <= x2; ++x)
-            for (int y = y1; y <= y2; ++y) candidatos.emplace_back(x, y);
-        // Nearest the middle first, where a player would aim.
-        const QPoint centro((x1 + x2) / 2, (y1 + y2) / 2);
-        std::stable_sort(candidatos.begin(), candidatos.end(), [&](QPoint a, QPoint c) {
-            return (a - centro).manhattanLength() < (c - centro).manhattanLength();
-        });
-    }
-    for (QPoint pt : candidatos) {
-        if (NombreAlPulsar(escena, pt.x() * 15.0f, pt.y() * 15.0f).nombre != nombre) continue;
-        if (ControlEn(&b.vj(), imagen->mapTo(&b.vj(), alZoom(pt))) == imagen) return alZoom(pt);
-    }
-    ADD_FAILURE() << "no free point on " << nombre << " in scene " << escena;
+    auto alZoom = [z](Punto p) {
+        return QPoint(static_cast<int>((p.x / kTwipsPorPixel + 0.5) * z), static_cast<int>((p.y / kTwipsPorPixel + 0.5) * z));
+    };
+    const std::optional<Punto> p = PuntoQueElige(b.j(), nombre, [&](Punto p) {
+        return ControlEn(&b.vj(), imagen->mapTo(&b.vj(), alZoom(p))) == imagen;
+    });
+    if (p) return alZoom(*p);
+    ADD_FAILURE() << "no free point on " << nombre << " in scene " << b.j().pantalla;
     return {-1, -1};
 }
 

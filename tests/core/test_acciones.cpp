@@ -1,0 +1,67 @@
+// The table of actions: no key does two things in one window, and the documents that show the
+// keys say what the table says.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "programa/acciones.h"
+#include "programa/lista_de_teclas.h"
+
+namespace garrofo::test {
+namespace {
+
+TEST(Acciones, NoKeyDoesTwoThingsWhereItIsTaken) {
+    // A window takes its own keys and those of every window.
+    for (Ambito ventana : {Ambito::Juego, Ambito::Diario, Ambito::Caja, Ambito::Fin, Ambito::Menu}) {
+        std::map<std::string, Orden> vistas;
+        for (const Accion& a : Acciones()) {
+            if (a.ambito != ventana && a.ambito != Ambito::Todas) continue;
+            for (const Atajo& t : a.atajos) {
+                const auto [donde, nueva] = vistas.emplace(t.tecla, t.orden);
+                EXPECT_TRUE(nueva || donde->second == t.orden)
+                    << t.tecla << " does two things in \"" << TituloDe(ventana) << "\"";
+            }
+        }
+    }
+}
+
+std::string leer(const std::string& ruta) {
+    std::ifstream f(ruta);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The text between the line `desde` and the line `hasta`.
+std::string entre(const std::string& texto, const std::string& desde, const std::string& hasta) {
+    const size_t a = texto.find(desde + "\n");
+    const size_t b = texto.find(hasta + "\n");
+    if (a == std::string::npos || b == std::string::npos || b < a) return "(no marks " + desde + " … " + hasta + ")";
+    return texto.substr(a + desde.size() + 1, b - a - desde.size() - 1);
+}
+
+// The first line where the document leaves the table: the key it names, or what it has instead.
+std::string primeraDiferencia(const std::string& documento, const std::string& tabla) {
+    std::istringstream d(documento), t(tabla);
+    std::string ld, lt;
+    for (int n = 1;; ++n) {
+        const bool hayD = static_cast<bool>(std::getline(d, ld)), hayT = static_cast<bool>(std::getline(t, lt));
+        if (!hayD && !hayT) return "";
+        if (!hayD || !hayT || ld != lt)
+            return "line " + std::to_string(n) + " of the keys: the table says «" + (hayT ? lt : "(nothing)") +
+                   "», the document «" + (hayD ? ld : "(nothing)") + "» (print it with lista_de_teclas)";
+    }
+}
+
+TEST(Acciones, ReadmeAndTheManualPageShowTheTable) {
+    const std::string readme = leer(FUENTES "/README.md");
+    EXPECT_EQ(primeraDiferencia(entre(readme, "<!-- teclas -->", "<!-- /teclas -->"), TeclasEnMarkdown()), "");
+    const std::string manual = leer(FUENTES "/desktop/garrofo3.6");
+    EXPECT_EQ(primeraDiferencia(entre(manual, ".\\\" teclas", ".\\\" /teclas"), TeclasEnRoff()), "");
+}
+
+}  // namespace
+}  // namespace garrofo::test
