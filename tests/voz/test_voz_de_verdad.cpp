@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
@@ -102,6 +103,45 @@ TEST_F(VozDeVerdad, TheGamesVoiceSpeaksCutsOffAndFallsSilentWithoutAFault) {
     EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
     EXPECT_LT(reloj.elapsed(), 10000);
 }
+
+// Every way out of the program, with speech on, idle or speaking, ends the process within a
+// second: nothing of the speech connection may hold it.
+struct Salida {
+    const char* camino;
+    const char* momento;
+};
+void PrintTo(const Salida& s, std::ostream* os) { *os << s.camino << " " << s.momento; }
+
+class SalidaConVoz : public VozDeVerdad, public ::testing::WithParamInterface<Salida> {};
+
+TEST_P(SalidaConVoz, EndsTheProcessWithinASecond) {
+    QProcess juego;
+    juego.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    juego.start(SALIDA_CON_VOZ, {GetParam().camino, GetParam().momento});
+    ASSERT_TRUE(juego.waitForStarted(5000));
+    QElapsedTimer reloj;
+    QByteArray visto;
+    while (!visto.contains("saliendo\n")) {
+        ASSERT_TRUE(juego.waitForReadyRead(60000)) << "never reached its way out: " << visto.toStdString();
+        visto += juego.readAllStandardOutput();
+    }
+    reloj.start();
+    const bool acabo = juego.waitForFinished(1000);
+    const qint64 ms = reloj.elapsed();
+    if (!acabo) {
+        juego.kill();
+        juego.waitForFinished(5000);
+    }
+    ASSERT_TRUE(acabo) << "still running " << ms << " ms after taking the way out";
+    EXPECT_EQ(juego.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(juego.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminos, SalidaConVoz,
+                         ::testing::Values(Salida{"salir", "callada"}, Salida{"salir", "hablando"},
+                                           Salida{"cerrar-menu", "callada"}, Salida{"cerrar-menu", "hablando"},
+                                           Salida{"cerrar-juego", "callada"}, Salida{"cerrar-juego", "hablando"},
+                                           Salida{"fin", "callada"}, Salida{"fin", "hablando"}));
 
 }  // namespace
 }  // namespace garrofo::qt::test

@@ -63,7 +63,10 @@ void ToolkitQt::Terminar() {
 long ToolkitQt::SegundosDesdeMedianoche() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 void SalirDelPrograma() {
-    std::fflush(nullptr);
+    // Only the game's own streams: flushing every stream would wait for the lock of the speech
+    // library's socket stream, held for ever by its reader thread. The kernel closes that socket.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(0);
 }
 
