@@ -27,6 +27,7 @@ struct Juego {
     Etiqueta muestra;                               // name under the pointer
     Etiqueta resultado{"", false};                  // reply; the monk's line in a dialogue
     Etiqueta Resultado2{"", false};                 // the partner's line in a dialogue
+    Etiqueta pista{"", false};                      // a hint asked for, apart from the replies
     Etiqueta Label1{"Objetos", true};
     Lista objetos;                                  // the inventory
     Imagen Image1;                                  // scene picture
@@ -36,6 +37,7 @@ struct Juego {
     Imagen abrir, Mirar, hablar, coger, usar;       // verbs
     Imagen Siguiente{false};
     Imagen PalMenu;
+    Imagen PalPista;                                // "?": asks for a hint; hidden in a dialogue
     Temporizador Timer1, TimerAndando, AndandoAtras;
 };
 

@@ -1,5 +1,6 @@
 #include "programa/acciones.h"
 
+#include "programa/pedir_pista.h"
 #include "programa/sesion.h"
 #include "side/caja.h"
 #include "side/diario.h"
@@ -21,6 +22,7 @@ const std::vector<Accion> kAcciones = {
      {{"Return", O::Intro}, {"Enter", O::Intro}}},
     {Ambito::Juego, "Espacio (mantenido)", "ver todo lo que se puede señalar", {{"Space", O::VerTodoMientras}}},
     {Ambito::Juego, "Tab", "ver todo, o dejar de verlo", {{"Tab", O::VerTodo}}},
+    {Ambito::Juego, "P", "una pista; cuantas más pidas, más clara", {{"P", O::Pista}}},
     {Ambito::Juego, "Escape", "Menú", {{"Esc", O::Menu}}},
 
     {Ambito::Todas, "F1", "esta lista de teclas", {{"F1", O::Teclas}}},
@@ -74,6 +76,7 @@ bool Hacer(Sesion& s, Orden o) {
         case O::Anterior: s.MoverFoco(-1); return true;
         case O::Intro: s.PulsarIntro(); return true;
         case O::Menu: s.Atender(PulsarPalMenu); return true;
+        case O::Pista: s.Atender(PedirPista); return true;
         // A hidden button takes no key: the handlers check that, as they do for a click.
         case O::PaginaAnterior: s.Atender([](Programa& p) { PulsarAnteriorPagina(p.diario); }); return true;
         case O::PaginaSiguiente: s.Atender([](Programa& p) { PulsarSiguientePagina(p.diario); }); return true;

@@ -20,6 +20,7 @@ enum class Orden : uint8_t {
     Siguiente, Anterior,               // the keyboard's focus among the targets
     Intro,                             // "Siguiente" in a dialogue, else the press on the focus
     Menu,                              // "Menú"
+    Pista,                             // "?": a hint
     PaginaAnterior, PaginaSiguiente, YaLoHeLeido,  // the diary's buttons
     NiPutaIdea,                        // the safe's
     Fin,                               // the end window's

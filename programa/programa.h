@@ -7,6 +7,7 @@
 #include "side/caja.h"
 #include "side/diario.h"
 #include "programa/toolkit.h"
+#include "story/pistas.h"
 
 namespace garrofo {
 
@@ -16,6 +17,7 @@ struct Programa {
     Toolkit& tk;
     LibroAbierto diario;
     CajaFuerte caja;
+    Pistas pistas;  // in memory only: a saved game knows nothing of them
     bool terminado = false;  // the program has ended: no event is handled any more
     bool partidaDeUsuario = false;  // the saved game lives in the user's data folder (save/lugar.h)
 

@@ -1,5 +1,6 @@
 #include "programa/sesion.h"
 
+#include "programa/pedir_pista.h"
 #include "side/fin.h"
 
 namespace garrofo {
@@ -11,9 +12,11 @@ std::string siVisible(const Etiqueta& e) { return e.visible ? e.caption : std::s
 void Sesion::Atender(const Manejador& m) {
     if (programa_.terminado) return;
     lector_.NuevoEvento();
+    const Momento antes = MomentoDe(programa_);
     m(programa_);
     // After the end nothing more runs: the windows are closed and the process is leaving.
     if (programa_.terminado) return;
+    SeguirPistas(programa_, antes);
     lector_.Comparar(ver());
     // The focus follows the game at once: a front-end only reads it.
     Enfocado();
@@ -26,6 +29,8 @@ Visto Sesion::ver() {
         v.resultado = siVisible(j.resultado);
         v.resultado2 = siVisible(j.Resultado2);
         v.muestra = j.muestra.caption;
+        v.pista = siVisible(j.pista);
+        v.pistasPedidas = programa_.pistas.pedidas;
     }
     if (diarioAbierto_) v.pagina = TextoDeLaPagina(programa_.diario);
     return v;
@@ -38,6 +43,7 @@ void Sesion::MostrarModal(Ventana v) {
     if (v == Ventana::YasTa) {
         lector_.Texto(std::string(kTituloFin));
         lector_.Texto(std::string(kTextoFin));
+        lector_.Texto(LineaDePistas(programa_.pistas.pedidas));
     }
     tk_.MostrarModal(v);
     if (v == Ventana::LibroAbierto) diarioAbierto_ = false;

@@ -5,6 +5,7 @@
 #include "game/juego.h"
 #include "save/fichero.h"
 #include "save/lugar.h"
+#include "programa/pedir_pista.h"
 #include "programa/programa.h"
 
 namespace garrofo {
@@ -66,6 +67,7 @@ void PulsarCargar(Programa& p) {
         return;
     }
     ponerPartida(j, *partida);
+    OlvidarPistas(p);
     p.tk.Ocultar(Ventana::Primero);
     p.tk.Mostrar(Ventana::Juego);
 }

@@ -26,6 +26,8 @@ struct PaginaDiario {
     std::span<const std::string_view> lineas;
 };
 std::span<const PaginaDiario> PaginasDelDiario();
+// The page that lists the brew's ingredients.
+inline constexpr int16_t kPaginaDeLaReceta = 6;
 
 struct Programa;
 void CargarDiario(LibroAbierto& d);     // window load: page 1

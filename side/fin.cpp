@@ -10,6 +10,12 @@ const std::string_view kTextoFin =
     "decides irte al McPoyas a comerte una McGiver de Luxe alto de grasas. ¡Has resuelto el misterio "
     "que había en \"La Tolvera\"!... ¿o no?...";
 
+std::string LineaDePistas(int pedidas) {
+    if (pedidas == 0) return "Y sin pedir ni una pista. ¡Menudo monje más listo!";
+    if (pedidas == 1) return "Has pedido 1 pista. Casi, casi tú solito.";
+    return "Has pedido " + std::to_string(pedidas) + " pistas. ¡Vaya cabestro!";
+}
+
 void PulsarFin(Programa& p) { p.Terminar(); }
 void CerrarFin(Programa& p) { p.Terminar(); }
 

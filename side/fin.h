@@ -1,5 +1,6 @@
 #pragma once
 // The end window `YasTa`: both ways out of it end the program.
+#include <string>
 #include <string_view>
 
 namespace garrofo {
@@ -8,6 +9,8 @@ struct Programa;
 
 extern const std::string_view kTituloFin;  // "¡Enhorabuena!. Te has pasado el juego"
 extern const std::string_view kTextoFin;
+// The line under the end text: how many hints the game asked for.
+std::string LineaDePistas(int pedidas);
 
 void PulsarFin(Programa& p);
 void CerrarFin(Programa& p);

@@ -52,12 +52,12 @@ void decirLinea(Juego& j, const Guion& guion, int16_t& bandera) {
 const Guion& GuionDe(Companero c) { return c == Companero::Virgen ? kVirgen : kFantasma; }
 
 void EmpezarConversacion(Juego& j) {
-    for (Imagen* v : {&j.abrir, &j.Mirar, &j.hablar, &j.coger, &j.usar}) v->visible = false;
+    for (Imagen* v : {&j.abrir, &j.Mirar, &j.hablar, &j.coger, &j.usar, &j.PalPista}) v->visible = false;
     j.Siguiente.visible = true;
 }
 
 void AcabarConversacion(Juego& j) {
-    for (Imagen* v : {&j.abrir, &j.Mirar, &j.hablar, &j.coger, &j.usar}) v->visible = true;
+    for (Imagen* v : {&j.abrir, &j.Mirar, &j.hablar, &j.coger, &j.usar, &j.PalPista}) v->visible = true;
     j.Siguiente.visible = false;
 }
 

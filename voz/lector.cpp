@@ -12,6 +12,8 @@ void Lector::Comparar(const Visto& ahora) {
     // A dialogue shows one line at a time, in either label; a reply uses the first.
     for (auto campo : {&Visto::resultado, &Visto::resultado2, &Visto::pagina})
         if (!(visto_.*campo).empty() && visto_.*campo != antes.*campo) texto(visto_.*campo);
+    if (!visto_.pista.empty() && (visto_.pista != antes.pista || visto_.pistasPedidas != antes.pistasPedidas))
+        texto(visto_.pista);
     if (!visto_.muestra.empty() && visto_.muestra != antes.muestra) nombre(visto_.muestra);
 }
 

@@ -10,9 +10,11 @@
 
 namespace garrofo {
 
-// What the player has been shown that speech cares about: "" for what is not on show.
+// What the player has been shown that speech cares about: "" for what is not on show. A hint is
+// said at each ask, also when the same text is asked again.
 struct Visto {
-    std::string resultado, resultado2, muestra, pagina;
+    std::string resultado, resultado2, muestra, pagina, pista;
+    int pistasPedidas = 0;
     bool operator==(const Visto&) const = default;
 };
 

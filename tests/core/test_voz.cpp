@@ -104,6 +104,7 @@ TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
     esperado.push_back("D " + std::string(kRespuestaHablar));
     esperado.push_back("D " + std::string(kTituloFin));
     esperado.push_back("A " + std::string(kTextoFin));
+    esperado.push_back("A " + LineaDePistas(0));
     EXPECT_EQ(JugarUnRato(b), esperado);
     // The diary's lines are joined where the page cut them.
     EXPECT_NE(esperado[10].find("Algo pasa con 'La Tolvera'. Sus paredes ya no me resultan"), std::string::npos);
