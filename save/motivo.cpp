@@ -1,5 +1,6 @@
 #include "save/motivo.h"
 
+#include <errno.h>
 #include <locale.h>
 #include <string.h>
 
@@ -21,6 +22,22 @@ locale_t localeEspanol() {
 }  // namespace
 
 std::string MotivoDelSistema(int error) {
+    // The common ones in the game's own words (the C library's Spanish ones), locale or not.
+    struct Motivo {
+        int error;
+        const char* texto;
+    };
+    static constexpr Motivo kMotivos[] = {
+        {ENOENT, "No existe el fichero o el directorio"},
+        {ENOTDIR, "No es un directorio"},
+        {EACCES, "Permiso denegado"},
+        {EPERM, "Operación no permitida"},
+        {ENOSPC, "No queda espacio en el dispositivo"},
+        {EDQUOT, "Se ha excedido la cuota de disco"},
+        {EROFS, "Sistema de ficheros de sólo lectura"},
+    };
+    for (const Motivo& m : kMotivos)
+        if (m.error == error) return m.texto;
     if (const locale_t es = localeEspanol()) return strerror_l(error, es);
     char texto[256];
     return strerror_r(error, texto, sizeof texto);  // the GNU variant gives back the text

@@ -4,8 +4,9 @@
 
 namespace garrofo {
 
-// The C library's message for `error` (an errno value), in Spanish when the machine has a Spanish
-// locale, else in the library's own language.
+// Why, for `error` (an errno value): the common errors of a save (no such folder, not a folder,
+// permission, full disk, read-only) in the game's own Spanish; the rest in the C library's words,
+// Spanish when the machine has a Spanish locale, else the library's own language.
 std::string MotivoDelSistema(int error);
 
 }  // namespace garrofo

@@ -362,16 +362,26 @@ TEST_F(GuardarPartida, ForTheUserNamesTheFileWhenTheFolderCannotBeMade) {
     EXPECT_EQ(Leer("no-es-carpeta"), "");
 }
 
-// The reason comes from the C library, in Spanish on a machine that has a Spanish locale.
+// The common reasons are the game's own Spanish, on any machine; the rest come from the C library,
+// in Spanish on a machine that has a Spanish locale.
+TEST(MotivoDelSistema, IsSpanishForTheCommonErrorsAndTheCLibrarysForTheRest) {
+    const std::pair<int, const char*> comunes[] = {
+        {ENOENT, "No existe el fichero o el directorio"}, {ENOTDIR, "No es un directorio"},
+        {EACCES, "Permiso denegado"},                     {ENOSPC, "No queda espacio en el dispositivo"},
+        {EROFS, "Sistema de ficheros de sólo lectura"},
+    };
+    for (const auto& [error, texto] : comunes) EXPECT_EQ(MotivoDelSistema(error), texto) << error;
+}
+
 TEST(MotivoDelSistema, IsTheCLibrarysMessageInSpanishWhereThereIsOne) {
     const locale_t es = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "es_ES.UTF-8", nullptr);
     if (!es) {
-        EXPECT_EQ(MotivoDelSistema(ENOENT), std::strerror(ENOENT));
+        EXPECT_EQ(MotivoDelSistema(EISDIR), std::strerror(EISDIR));
         GTEST_SKIP() << "no Spanish locale on this machine: the messages stay in the library's language";
     }
     freelocale(es);
-    EXPECT_EQ(MotivoDelSistema(ENOENT), "No existe el fichero o el directorio");
     EXPECT_EQ(MotivoDelSistema(EISDIR), "Es un directorio");
+    EXPECT_EQ(MotivoDelSistema(ELOOP), "Demasiados niveles de enlaces simbólicos");
 }
 
 TEST_F(CargarPartida, TheExampleRunsTheLoadStepsAndShowsTheGame) {

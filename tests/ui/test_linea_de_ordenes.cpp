@@ -1,5 +1,7 @@
 // The command line of the game itself, run as a player runs it: a bad option stops it before
 // any window opens, with status 2 and a message that says what is wrong.
+#include <functional>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,12 +16,14 @@ struct Salida {
     QString salida, errores;
 };
 
-Salida ejecutar(const QStringList& argumentos, const QString& carpeta) {
+Salida ejecutar(const QStringList& argumentos, const QString& carpeta,
+               const std::function<void(QProcess&, QProcessEnvironment&)>& ajustar = {}) {
     QProcess p;
     p.setWorkingDirectory(carpeta);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", carpeta);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (ajustar) ajustar(p, env);
     p.setProcessEnvironment(env);
     p.start(GARROFO_PROGRAMA, argumentos);
     if (!p.waitForFinished(20000)) {
@@ -90,6 +94,34 @@ TEST(LineaDeOrdenes, AGoodZoomOpensTheGameAndIsNotRemembered) {
     p.waitForFinished();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
         << QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(' ').toStdString();
+}
+
+// Without a display the game says so in Spanish and leaves with status 1, rather than Qt's
+// English abort and a core dump.
+TEST(LineaDeOrdenes, WithoutADisplayItSaysSoAndLeavesWithStatus1) {
+    QTemporaryDir dir;
+    const Salida s = ejecutar({}, dir.path(), [](QProcess&, QProcessEnvironment& env) {
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", ":7919");  // no X server there
+        env.remove("WAYLAND_DISPLAY");
+    });
+    EXPECT_EQ(s.estado, 1) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains("garrofo3: no se puede abrir la pantalla")) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains("DISPLAY=:7919")) << s.errores.toStdString();
+}
+
+// The help and the version count as done only when they were written.
+TEST(LineaDeOrdenes, AHelpOrVersionThatCannotBeWrittenIsAFailure) {
+    QTemporaryDir dir;
+    for (const char* opcion : {"--help", "--version"}) {
+        const Salida bien = ejecutar({opcion}, dir.path());
+        EXPECT_EQ(bien.estado, 0) << opcion;
+        const Salida mal = ejecutar({opcion}, dir.path(), [](QProcess& p, QProcessEnvironment&) {
+            p.setStandardOutputFile("/dev/full");
+        });
+        EXPECT_EQ(mal.estado, 1) << opcion;
+        EXPECT_TRUE(mal.errores.contains("no se ha podido escribir")) << opcion << ": " << mal.errores.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "ui/qt/aplicacion.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
+#include <QDir>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -13,8 +17,38 @@
 namespace garrofo::qt {
 
 namespace {
+
 QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString variable(const char* nombre) {
+    const QByteArray v = qgetenv(nombre);
+    return v.isEmpty() ? QString("(sin definir)") : QString::fromLocal8Bit(v);
+}
+
+// The only fatal message before the application exists is the platform's: no display.
+void sinPantalla(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtFatalMsg) return qt_message_output(tipo, contexto, texto);
+    std::fprintf(stderr,
+                 "garrofo3: no se puede abrir la pantalla: el juego necesita un escritorio gráfico "
+                 "(DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+                 qPrintable(variable("DISPLAY")), qPrintable(variable("WAYLAND_DISPLAY")));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
+
+void DescartarConfigRelativa() {
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (!config.isEmpty() && !QDir::isAbsolutePath(QString::fromLocal8Bit(config))) qunsetenv("XDG_CONFIG_HOME");
+}
+
+void PrepararArranque() {
+    DescartarConfigRelativa();
+    qInstallMessageHandler(sinPantalla);
+}
+
+void ArranqueHecho() { qInstallMessageHandler(nullptr); }
 
 void PrepararAplicacion(QApplication& app) {
     // One style everywhere, so buttons and lists look and measure the same on every desktop.

@@ -6,6 +6,15 @@ class QApplication;
 
 namespace garrofo::qt {
 
+// To be called before the QApplication is made. A relative XDG_CONFIG_HOME is dropped, as the XDG
+// rules say (Qt would keep the preferences under the working directory). Until the application
+// exists, a display that cannot be opened ends the program with a Spanish message and status 1,
+// not Qt's abort.
+void PrepararArranque();
+void DescartarConfigRelativa();  // the first half of it
+// Once the QApplication exists, Qt's own messages are Qt's again.
+void ArranqueHecho();
+
 // To be called once, right after the QApplication is made (the game and its tests alike).
 void PrepararAplicacion(QApplication& app);
 

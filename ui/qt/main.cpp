@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     const garrofo::qt::Opciones opciones = garrofo::qt::LeerOpciones(argumentos);
 
+    garrofo::qt::PrepararArranque();
     QApplication app(argc, argv);
+    garrofo::qt::ArranqueHecho();
     garrofo::qt::PrepararAplicacion(app);
     garrofo::qt::Enlace enlace;
     enlace.Empezar(opciones);

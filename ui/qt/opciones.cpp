@@ -1,7 +1,10 @@
 #include "ui/qt/opciones.h"
+#include "save/motivo.h"
 #include "ui/qt/zoom.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +20,15 @@ namespace {
     std::fprintf(stderr, "Prueba «%s --help» para ver las opciones.\n",
                  qPrintable(QCoreApplication::applicationName()));
     std::exit(2);
+}
+
+// The help or the version written: status 0 only when it really reached its reader (a full disk
+// or a closed pipe is a failure, not a success).
+[[noreturn]] void acabarDeEscribir() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) std::exit(0);
+    std::fprintf(stderr, "%s: no se ha podido escribir: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 MotivoDelSistema(errno).c_str());
+    std::exit(1);
 }
 
 QString conGuiones(const QString& nombre) { return (nombre.size() == 1 ? "-" : "--") + nombre; }
@@ -61,12 +73,12 @@ Opciones LeerOpciones(const QStringList& argumentos) {
     }
     if (lector.isSet(ayuda)) {
         std::fputs(qPrintable(ayudaDe(todas)), stdout);
-        std::exit(0);
+        acabarDeEscribir();
     }
     if (lector.isSet(version)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        std::exit(0);
+        acabarDeEscribir();
     }
     if (!lector.positionalArguments().isEmpty())
         fallar(QString("argumento de más: «%1».").arg(lector.positionalArguments().first()));

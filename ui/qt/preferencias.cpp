@@ -1,8 +1,11 @@
 #include "ui/qt/preferencias.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "ui/qt/opciones.h"
 #include "ui/qt/zoom.h"
@@ -11,19 +14,50 @@ namespace garrofo::qt {
 
 namespace {
 
+const char* const kEmpresa = "Pelufrax Juegos";
+const char* const kJuego = "Garrofo 3";
+// Three values fit in a few dozen bytes: anything past this is not the game's file.
+constexpr qint64 kMayorFichero = 64 * 1024;
+
+// The file may be read and written: absent, or a regular file of a sane size. Said once a run
+// when it is not; the game then keeps its preferences for this run only.
+bool usable() {
+    const QFileInfo f(RutaDePreferencias());
+    const char* porque = nullptr;
+    if (!f.exists()) return true;
+    if (!f.isFile())
+        porque = "no es un fichero normal";
+    else if (f.size() > kMayorFichero)
+        porque = "es demasiado grande";
+    if (!porque) return true;
+    static bool dicho = false;
+    if (!dicho) {
+        std::fprintf(stderr, "garrofo3: no se usan las preferencias de «%s»: %s.\n", qPrintable(f.filePath()), porque);
+        dicho = true;
+    }
+    return false;
+}
 
 template <class T>
 void guardar(const char* clave, const T& valor) {
-    QSettings s("Pelufrax Juegos", "Garrofo 3");
+    if (!usable()) return;
+    QSettings s(kEmpresa, kJuego);
     if (s.contains(clave) && s.value(clave).value<T>() == valor) return;
     s.setValue(clave, valor);
 }
 
 }  // namespace
 
+// Where QSettings keeps them, found without opening the file (opening a FIFO waits for ever).
+QString RutaDePreferencias() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + kEmpresa + "/" + kJuego +
+           ".conf";
+}
+
 Preferencias LeerPreferencias() {
-    const QSettings s("Pelufrax Juegos", "Garrofo 3");
     Preferencias p;
+    if (!usable()) return p;
+    const QSettings s(kEmpresa, kJuego);
     // A hand-edited file must not give a zoom the game cannot show.
     bool ok = false;
     const double z = s.value("zoom", 1.0).toDouble(&ok);

@@ -3,6 +3,8 @@
 // player changes one, so a run that changes nothing leaves no file behind.
 #include <optional>
 
+#include <QString>
+
 namespace garrofo::qt {
 
 struct Preferencias {
@@ -11,7 +13,10 @@ struct Preferencias {
     bool voz = false;
 };
 
+// Read from the file at RutaDePreferencias(). A file that is not a regular one, or far too large
+// to be the game's, is neither read nor written: the run keeps its preferences to itself.
 Preferencias LeerPreferencias();
+QString RutaDePreferencias();
 
 // Each writes one preference, only when it differs from what is stored.
 void GuardarZoom(double zoom);
