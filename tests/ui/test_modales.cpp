@@ -132,6 +132,7 @@ TEST(Modales, TheStoryIsAWarningBoxWithOneButton) {
     EXPECT_EQ(m.texto, kHistoria);
     EXPECT_EQ(m.icono, QMessageBox::Warning);
     EXPECT_EQ(m.botones, 1);
+    EXPECT_EQ(m.boton, "Aceptar");  // Qt's own words are Spanish too
     EXPECT_TRUE(b.enlace.primero().isVisible());
     EXPECT_FALSE(b.p().JuegoCreado());
 }

@@ -1,6 +1,11 @@
 // Which control a press reaches, and what the scene picture and the actors make of the pointer.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "ayuda/banco.h"
 
@@ -200,6 +205,33 @@ TEST(Raton, MovesWithAHeldButtonNameOnlyWhatAFreeMoveWould) {
         Mover(escena, pasillo);
         Mover(escena, c.punto());
         EXPECT_EQ(texto(b, "muestra"), "Pasillo");
+    }
+}
+
+// The game has no context menu: a right press on any control of the game window, the list's
+// scroll bar included (Qt gives it a menu of its own), opens nothing.
+TEST(Raton, ARightPressOpensNoMenu) {
+    Banco b;
+    b.Jugar();
+    auto* lista = b.Control<QListWidget>("objetos");
+    for (int i = 0; i < 30; ++i) lista->addItem("relleno");  // the scroll bar on show
+    QWidget* barra = lista->verticalScrollBar();
+    bool abierto = false;
+    // Were a menu to open, its own loop would hold the test: it is noted and closed from outside.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            abierto = true;
+            menu->close();
+        }
+    });
+    vigia.start(20);
+    for (QWidget* w : {barra, static_cast<QWidget*>(lista->viewport()), b.Control("Image1"), b.Control("abrir")}) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
+        QApplication::sendEvent(w, &e);
+        QTest::qWait(60);
+        EXPECT_FALSE(abierto) << w->objectName().toStdString();
+        abierto = false;
     }
 }
 

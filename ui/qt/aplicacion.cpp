@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -36,6 +39,16 @@ void sinPantalla(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
     std::_Exit(1);
 }
 
+// The game has no context menus: a right press on a control (the list's scroll bar has one of
+// its own) opens nothing.
+class SinMenusContextuales : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ContextMenu; }
+};
+
 }  // namespace
 
 void DescartarConfigRelativa() {
@@ -63,6 +76,10 @@ void PrepararAplicacion(QApplication& app) {
     app.setWindowIcon(IconoDelJuego());
     // The program ends only through the game's own way out, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
+    // Qt's own words (the boxes' buttons among them) in Spanish, like the game's.
+    auto* qt = new QTranslator(&app);
+    if (qt->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(qt);
+    app.installEventFilter(new SinMenusContextuales(&app));
 }
 
 QIcon IconoDelJuego() {

@@ -147,7 +147,8 @@ ResponderMensajes::ResponderMensajes() {
         auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!m || !m->isVisible()) return;
         vistos.push_back({m->windowTitle().toStdString(), m->text().toStdString(), m->icon(),
-                          static_cast<int>(m->buttons().size())});
+                          static_cast<int>(m->buttons().size()),
+                          m->button(QMessageBox::Ok)->text().remove('&').toStdString()});
         Clic(m->button(QMessageBox::Ok));
     });
     vigia_.start();

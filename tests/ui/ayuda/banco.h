@@ -111,6 +111,7 @@ public:
         std::string titulo, texto;
         QMessageBox::Icon icono;
         int botones;
+        std::string boton;  // the OK button's words, without its mnemonic
     };
     ResponderMensajes();
     std::vector<Visto> vistos;

@@ -159,6 +159,12 @@ void JugadorAlAzar::evento() {
     dentro.setInterval(0);
     QObject::connect(&dentro, &QTimer::timeout, [&] {
         if (profundidad_ != nivel || QThread::currentThread()->loopLevel() <= bucle) return;
+        // A popup's loop waits for a click this player would seldom make: it goes at once.
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            nota(std::to_string(eventos_) + " closes a popup");
+            menu->close();
+            return;
+        }
         if (QApplication::activeModalWidget()) evento();
     });
     dentro.start();
