@@ -57,10 +57,21 @@ std::string primeraDiferencia(const std::string& documento, const std::string& t
 }
 
 TEST(Acciones, ReadmeAndTheManualPageShowTheTable) {
-    const std::string readme = leer(FUENTES "/README.md");
-    EXPECT_EQ(primeraDiferencia(entre(readme, "<!-- teclas -->", "<!-- /teclas -->"), TeclasEnMarkdown()), "");
-    const std::string manual = leer(FUENTES "/desktop/garrofo3.6");
-    EXPECT_EQ(primeraDiferencia(entre(manual, ".\\\" teclas", ".\\\" /teclas"), TeclasEnRoff()), "");
+    struct Documento {
+        const char* ruta;
+        const char* desde;
+        const char* hasta;
+        std::string tabla;
+    };
+    const Documento documentos[] = {
+        {"/README.md", "<!-- teclas -->", "<!-- /teclas -->", TeclasEnMarkdown()},
+        {"/desktop/garrofo3.6", ".\\\" teclas", ".\\\" /teclas", TeclasEnRoff()},
+        {"/desktop/garrofo3.es.6", ".\\\" teclas", ".\\\" /teclas", TeclasEnRoff()},
+    };
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.ruta);
+        EXPECT_EQ(primeraDiferencia(entre(leer(std::string(FUENTES) + d.ruta), d.desde, d.hasta), d.tabla), "");
+    }
 }
 
 }  // namespace
