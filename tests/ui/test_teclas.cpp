@@ -245,6 +245,48 @@ TEST(Teclas, DiaryArrowsTurnOnlyTheShownWayAndEscapeHasReadItAll) {
     EXPECT_EQ(b.enlace.programa().diario.pagina, 2) << "Escape hides the diary and keeps its page";
 }
 
+// Tab goes through a window's buttons in reading order: row by row, each left to right.
+TEST(Teclas, TabFollowsTheReadingOrder) {
+    Banco b;
+    const std::pair<Ventana, std::vector<std::string>> casos[] = {
+        {Ventana::Primero, {"jugar", "Command2", "Command3", "Guardar", "Cargar"}},
+        {Ventana::LibroAbierto, {"Command1", "Command3", "Command2"}},
+        {Ventana::CajaFuerte,
+         {"DosLineas", "Pistola", "Hielo", "Antorcha", "Sonrisa", "Irreconocible", "Huella", "Zombi", "Planta",
+          "Tenis", "NiPutaIdea"}},
+    };
+    for (const auto& [v, orden] : casos) {
+        QWidget* w = ControlesDe(b.enlace, v).De<QWidget>(orden.front());
+        std::vector<std::string> visto;
+        QWidget* paso = w;
+        do {
+            if (qobject_cast<QAbstractButton*>(paso)) visto.push_back(paso->objectName().toStdString());
+            paso = paso->nextInFocusChain();
+        } while (paso != w && visto.size() <= orden.size());
+        EXPECT_EQ(visto, orden);
+    }
+}
+
+// The diary opens on turning the page: Space, the game window's reveal key pressed out of habit,
+// turns it rather than closing the diary.
+TEST(Teclas, TheDiaryOpensOnTurningThePage) {
+    Banco b;
+    b.Jugar();
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    AlAbrirse diario(b.enlace.diario(), [&] {
+        EXPECT_EQ(QApplication::focusWidget(), b.enlace.diario().controles().De<QWidget>("Command2"));
+        Tecla(Qt::Key_Space);
+        EXPECT_TRUE(b.enlace.diario().isVisible());
+        EXPECT_EQ(b.enlace.programa().diario.pagina, 2);
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_M);
+    ASSERT_TRUE(Enfocar(b, "Diario"));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(diario.Hecho());
+}
+
 TEST(Teclas, EscapeOnTheSafeIsNiPutaIdea) {
     Banco b;
     b.Jugar();

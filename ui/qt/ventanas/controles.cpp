@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <utility>
+#include <vector>
 
 #include <QListWidget>
 
@@ -76,6 +78,15 @@ Controles::Controles(QWidget* ventana, const Disposicion& d) : d_(d) {
         w->raise();
         porNombre_[std::string(c.nombre)] = w;
     }
+    // Tab goes through the buttons in reading order: row by row, each left to right.
+    std::vector<const Control*> botones;
+    for (const Control& c : d.controles)
+        if (c.tipo == Tipo::Boton) botones.push_back(&c);
+    std::stable_sort(botones.begin(), botones.end(), [](const Control* a, const Control* b) {
+        return std::pair(a->sitio.top, a->sitio.left) < std::pair(b->sitio.top, b->sitio.left);
+    });
+    for (size_t i = 0; i + 1 < botones.size(); ++i)
+        QWidget::setTabOrder(De<QWidget>(botones[i]->nombre), De<QWidget>(botones[i + 1]->nombre));
     Colocar();
 }
 

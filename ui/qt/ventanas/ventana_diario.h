@@ -15,6 +15,9 @@ public:
     void Refrescar(const LibroAbierto& d);
     const Controles& controles() const { return c_; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     Controles c_;
     std::optional<LibroAbierto> mostrado_;  // what the widgets show; none before the first refresh

@@ -24,9 +24,6 @@ VentanaPrimero::VentanaPrimero(Atender atender) : VentanaBase(DisposicionPrimero
     alPulsar(c_, "Cargar", atender, PulsarCargar);
     alCerrar = [atender] { atender(CerrarPrimero); };
 
-    const char* orden[] = {"jugar", "Command2", "Command3", "Guardar", "Cargar"};
-    for (size_t i = 0; i + 1 < std::size(orden); ++i)
-        setTabOrder(c_.De<QWidget>(orden[i]), c_.De<QWidget>(orden[i + 1]));
 }
 
 void VentanaPrimero::showEvent(QShowEvent* e) {
