@@ -8,7 +8,7 @@ namespace {
 
 // Holders in their order: the twelve scenes, then the monk's four frames; then the other figures
 // in the order of Figura.
-constexpr std::array<Dibujo, 28> kDibujos{{
+constexpr std::array<Dibujo, 29> kDibujos{{
     {"escena-01-fachada.svg", 545, 397, false, false, "front of the house"},
     {"escena-02-cementerio.svg", 548, 398, false, false, "cemetery"},
     {"escena-03-jardin.svg", 548, 398, false, false, "garden"},
@@ -37,6 +37,7 @@ constexpr std::array<Dibujo, 28> kDibujos{{
     {"titulo.svg", 414, 130, true},
     {"pagina-diario.svg", 300, 461, false},
     {"icono.svg", 32, 32, false},
+    {"pista.svg", 20, 29, true},
 }};
 
 constexpr size_t kPrimeraFigura = 16;

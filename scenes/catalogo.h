@@ -10,7 +10,7 @@ namespace garrofo {
 enum class Figura : uint8_t {
     Virgen, Fantasma,
     VerboIrA, VerboMirar, VerboHablar, VerboCoger, VerboUsar,
-    Siguiente, Menu, Titulo, PaginaDiario, Icono,
+    Siguiente, Menu, Titulo, PaginaDiario, Icono, Pista,
 };
 
 struct Dibujo {

@@ -57,7 +57,8 @@ std::vector<std::string_view> NombresDe(const std::vector<Jugada>& jugadas) {
 // A thing of the scene, an actor or an entry of the list, pressed as the mouse would.
 void Elegir(Banco& b, std::string_view nombre) {
     const std::vector<Objetivo> objetivos = b.s.Objetivos();
-    const auto o = std::find_if(objetivos.begin(), objetivos.end(), [&](const Objetivo& o) { return o.nombre == nombre; });
+    const auto o =
+        std::find_if(objetivos.begin(), objetivos.end(), [&](const Objetivo& o) { return o.nombre == nombre; });
     ASSERT_NE(o, objetivos.end()) << nombre << " cannot be picked in scene " << b.j().pantalla;
     b.s.Atender([o = *o](Programa& p) { ActuarSobre(p, o); });
 }
@@ -209,8 +210,8 @@ TEST(Pistas, TheObjectiveOfTheMoment) {
         {"a new game", 1, {"Biblia"}, {}, Meta::HablarConLaVirgen, "Cementerio"},
         {"the worm first, before a word with her", 2, {"Biblia", "Gusano"}, {}, Meta::Tarro, "Principal"},
         {"in the house without the worm", 4, {"Biblia"}, virgen, Meta::Tarro, "Pasillo"},
-        {"the house done but the worm, no key", 10, {"Biblia", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas"},
-         todo, Meta::CajaFuerte, "Pasillo"},
+        {"the house done but the worm, no key", 10,
+         {"Biblia", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas"}, todo, Meta::CajaFuerte, "Pasillo"},
         {"the key, the worm still outside", 5,
          {"Biblia", "Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas", "Llave Principal"}, todo,
          Meta::SalirDeLaCasa, "Principal"},

@@ -1,5 +1,6 @@
-// The replies and the lines of a dialogue read over every scene: nearly every pixel of their
-// letters has, within two pixels, one that stands out from it as the WCAG asks of text (4.5 : 1).
+// The replies, the lines of a dialogue and the hints read over every scene: nearly every pixel of
+// their letters has, within two pixels, one that stands out from it as the WCAG asks of text
+// (4.5 : 1).
 #include <cmath>
 
 #include <QImage>
@@ -63,14 +64,16 @@ QImage Foto(Banco& b) { return b.vj().grab().toImage().convertToFormat(QImage::F
 struct Caso {
     const char* que;
     const char* etiqueta;
+    Etiqueta Juego::*modelo;
     QString texto;
 };
 
 TEST(Contraste, TheLongestRepliesAndLinesReadOverEveryScene) {
     const Caso casos[] = {
-        {"longest reply", "resultado", RespuestaMasLarga()},
-        {"longest line of the monk", "resultado", LineaMasLarga(true)},
-        {"longest line of the partners", "Resultado2", LineaMasLarga(false)},
+        {"longest reply", "resultado", &Juego::resultado, RespuestaMasLarga()},
+        {"longest line of the monk", "resultado", &Juego::resultado, LineaMasLarga(true)},
+        {"longest line of the partners", "Resultado2", &Juego::Resultado2, LineaMasLarga(false)},
+        {"longest hint", "pista", &Juego::pista, PistaMasLarga()},
     };
     Banco b;
     b.Jugar();
@@ -81,10 +84,10 @@ TEST(Contraste, TheLongestRepliesAndLinesReadOverEveryScene) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.que) + " in scene " + std::to_string(n));
             BorrarAmbasRespuestas(j);
+            j.pista = {"", false};
             b.Refrescar();
             const QImage sin = Foto(b);
-            Etiqueta& e = std::string_view(c.etiqueta) == "resultado" ? j.resultado : j.Resultado2;
-            e = {c.texto.toStdString(), true};
+            j.*c.modelo = {c.texto.toStdString(), true};
             b.Refrescar();
             auto* l = b.Control<QLabel>(c.etiqueta);
             const Medida m = Medir(sin, Foto(b), l->geometry(), l->palette().color(QPalette::WindowText));

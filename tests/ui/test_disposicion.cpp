@@ -24,9 +24,11 @@ struct Sitio {
 // Pixels are the layout's twips divided by 15; pictures have their natural size.
 const Sitio kSitios[] = {
     {Ventana::Juego, "objetos", {584, 80, 97, 186}},
+    {Ventana::Juego, "pista", {56, 92, 489, 41}},
     {Ventana::Juego, "Fantasma", {376, 120, 100, 153}},
     {Ventana::Juego, "Virgen", {376, 168, 60, 158}},
     {Ventana::Juego, "PalMenu", {608, 272, 57, 29}},
+    {Ventana::Juego, "PalPista", {626, 307, 20, 29}},
     {Ventana::Juego, "Siguiente", {264, 464, 110, 33}},
     {Ventana::Juego, "Resultado2", {56, 96, 481, 65}},
     {Ventana::Juego, "resultado", {56, 32, 489, 57}},
@@ -76,6 +78,7 @@ const Sitio kSitios[] = {
     {Ventana::YasTa, "Image1", {8, 8, 60, 158}},
     {Ventana::YasTa, "Label1", {88, 8, 321, 25}, "¡Enhorabuena!. Te has pasado el juego"},
     {Ventana::YasTa, "Label2", {80, 40, 329, 65}},
+    {Ventana::YasTa, "Label4", {80, 108, 329, 17}},
     {Ventana::YasTa, "Label3", {192, 128, 65, 17}, "FIN"},
     {Ventana::YasTa, "Command1", {352, 136, 73, 25}, "Fin"},
 };
@@ -163,6 +166,7 @@ struct Aspecto {
 const Aspecto kAspectos[] = {
     {Ventana::Juego, "resultado", "DejaVu Sans", 13, true, false, QColor(255, 0, 0), {}, false},
     {Ventana::Juego, "Resultado2", "DejaVu Sans", 13, true, false, QColor(192, 0, 192), {}, false},
+    {Ventana::Juego, "pista", "DejaVu Sans", 13, true, false, QColor(255, 214, 0), {}, false},
     {Ventana::Juego, "Label1", "Liberation Sans", 13, true, false, Qt::white, Qt::black, false},
     {Ventana::Juego, "acciones", "Liberation Sans", 13, true, false, Qt::black, QColor(0xC0, 0xC0, 0xC0), true},
     {Ventana::Juego, "muestra", "Liberation Sans", 13, true, false, Qt::black, Qt::white, true},
@@ -174,6 +178,7 @@ const Aspecto kAspectos[] = {
     {Ventana::CajaFuerte, "Label1", "Liberation Sans", 16, true, true, Qt::black, {}, false},
     {Ventana::YasTa, "Label1", "Liberation Sans", 16, true, true, Qt::black, {}, false},
     {Ventana::YasTa, "Label2", "Liberation Sans", 11, false, false, Qt::black, {}, false},
+    {Ventana::YasTa, "Label4", "Liberation Sans", 11, false, false, Qt::black, {}, false},
     {Ventana::YasTa, "Label3", "Liberation Sans", 16, true, false, Qt::black, {}, false},
 };
 

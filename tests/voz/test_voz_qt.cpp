@@ -200,6 +200,7 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     // since the page was being read).
     esperado.push_back(Voz("Ya lo he leido todo"));
     for (std::string_view t : {kRespuestaHablar, kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
+    esperado.push_back(Voz(LineaDePistas(0)));
     EXPECT_EQ(Grabado(), esperado);
 }
 

@@ -102,6 +102,7 @@ void Enlace::Refrescar() {
         juego_->Refrescar(sesion_);
     }
     diario_->Refrescar(p.diario);
+    fin_->Refrescar(p.pistas.pedidas);
 }
 
 void Enlace::PrepararDibujos() {

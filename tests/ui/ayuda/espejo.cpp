@@ -45,7 +45,7 @@ std::string archivo(const Dibujo* d) {
 void compararJuego(Comparacion& c, const Controles& w, const Juego& j, const VentanaJuego& v, bool pulsando) {
     for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
                                     std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
-                                    std::pair{"Label1", &j.Label1}}) {
+                                    std::pair{"pista", &j.pista}, std::pair{"Label1", &j.Label1}}) {
         const auto* l = w.De<QLabel>(nombre);
         c.Igual(std::string(nombre) + " caption", texto(l), e->caption);
         c.Igual(std::string(nombre) + " visible", visible(l), e->visible);
@@ -53,7 +53,7 @@ void compararJuego(Comparacion& c, const Controles& w, const Juego& j, const Ven
     const std::pair<const char*, const Imagen*> imagenes[] = {
         {"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen},   {"Fantasma", &j.Fantasma},
         {"abrir", &j.abrir},   {"Mirar", &j.Mirar},   {"hablar", &j.hablar},   {"coger", &j.coger},
-        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu},
+        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu}, {"PalPista", &j.PalPista},
     };
     for (const auto& [nombre, im] : imagenes) c.Igual(std::string(nombre) + " visible", visible(w.De<QWidget>(nombre)), im->visible);
 

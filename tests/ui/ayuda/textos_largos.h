@@ -5,6 +5,7 @@
 
 #include "story/conversaciones.h"
 #include "story/filas.h"
+#include "story/pistas.h"
 
 namespace garrofo::qt::test {
 
@@ -37,6 +38,17 @@ inline QString LineaMasLarga(bool delMonje) {
     for (Companero c : {Companero::Virgen, Companero::Fantasma}) {
         const Guion& g = GuionDe(c);
         for (size_t i = delMonje ? 0 : 1; i < g.size(); i += 2) QuedarseConElMasLargo(largo, g[i]);
+    }
+    return largo;
+}
+
+// The longest hint with its lead: any text of any objective, or an answer's first step from any scene.
+inline QString PistaMasLarga() {
+    QString largo;
+    const std::string entrada(kPista);
+    for (const FilaDePista& f : FilasDePistas()) {
+        for (std::string_view t : {f.empujon, f.indicacion}) QuedarseConElMasLargo(largo, entrada + std::string(t));
+        for (int16_t e = 1; e <= 12; ++e) QuedarseConElMasLargo(largo, entrada + RespuestaDesde(f, e).texto);
     }
     return largo;
 }

@@ -30,8 +30,8 @@ constexpr long long kBytesDeVecinas = 16LL << 20;
 std::vector<const Dibujo*> figurasDelJuego() {
     std::vector<const Dibujo*> v;
     for (Holder h : {Holder::Prota1, Holder::Prota2, Holder::Prota3, Holder::Prota4}) v.push_back(DibujoDe(h));
-    for (Figura f : {Figura::VerboIrA, Figura::VerboMirar, Figura::VerboHablar, Figura::VerboCoger,
-                     Figura::VerboUsar, Figura::Menu, Figura::Siguiente, Figura::Virgen, Figura::Fantasma})
+    for (Figura f : {Figura::VerboIrA, Figura::VerboMirar, Figura::VerboHablar, Figura::VerboCoger, Figura::VerboUsar,
+                     Figura::Menu, Figura::Pista, Figura::Siguiente, Figura::Virgen, Figura::Fantasma})
         v.push_back(&DibujoDe(f));
     return v;
 }

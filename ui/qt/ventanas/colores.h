@@ -17,6 +17,7 @@ constexpr Rgb kTituloInactivo{0xC0, 0xC0, 0xC0};    // text of an inactive title
 constexpr Rgb kFondoDeVentana{255, 255, 255};
 constexpr Rgb kRojo{255, 0, 0};
 constexpr Rgb kMorado{192, 0, 192};
+constexpr Rgb kColorDePista{255, 214, 0};           // hints, apart from the monk's red replies
 constexpr Rgb kBlanco{255, 255, 255};
 
 }  // namespace garrofo::qt

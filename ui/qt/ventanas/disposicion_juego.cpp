@@ -11,12 +11,15 @@ namespace {
 constexpr Letra kRespuesta{Familia::ArialBlack, 9.75};
 constexpr Letra kRotulo{Familia::MsSansSerif, 9.75, true};
 
-// Topmost first: the list lies over everything, the scene picture under everything.
-const std::array<Control, 17> kControles{{
+// Topmost first: the list lies over everything, the scene picture under everything. A hint lies
+// over the actors, below the reply, and the "?" asks for it just under "Menú".
+const std::array<Control, 19> kControles{{
     {"objetos", Tipo::Lista, {8760, 1200, 1455, 2790}, {}, {}, kTextoDeVentana, kFondoDeVentana},
+    {"pista", Tipo::Etiqueta, {840, 1380, 7335, 615}, {}, kRespuesta, kColorDePista, {}, Borde::Contorno},
     {"Fantasma", Tipo::Imagen, {5640, 1800, 1500, 2295}},
     {"Virgen", Tipo::Imagen, {5640, 2520, 900, 2370}},
     {"PalMenu", Tipo::Imagen, {9120, 4080, 855, 435}},
+    {"PalPista", Tipo::Imagen, {9390, 4605, 300, 435}},
     {"Siguiente", Tipo::Imagen, {3960, 6960, 1650, 495}},
     {"Resultado2", Tipo::Etiqueta, {840, 1440, 7215, 975}, {}, kRespuesta, kMorado, {}, Borde::Contorno},
     {"resultado", Tipo::Etiqueta, {840, 480, 7335, 855}, {}, kRespuesta, kRojo, {}, Borde::Contorno},

@@ -1,5 +1,6 @@
 #include "ui/qt/ventanas/ventana_fin.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "side/fin.h"
@@ -12,6 +13,10 @@ VentanaFin::VentanaFin(Atender atender) : VentanaBase(DisposicionFin()), c_(this
     c_.De<ControlImagen>("Image1")->Mostrar(DibujoDe(Holder::Prota1));
     QObject::connect(c_.De<QPushButton>("Command1"), &QPushButton::clicked, [atender] { atender(PulsarFin); });
     alCerrar = [atender] { atender(CerrarFin); };
+}
+
+void VentanaFin::Refrescar(int pistasPedidas) {
+    PonerTexto(c_.De<QLabel>("Label4"), LineaDePistas(pistasPedidas));
 }
 
 }  // namespace garrofo::qt

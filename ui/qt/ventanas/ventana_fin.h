@@ -9,6 +9,8 @@ namespace garrofo::qt {
 class VentanaFin : public VentanaBase {
 public:
     explicit VentanaFin(Atender atender);
+    // The line under the text: how many hints the game asked for.
+    void Refrescar(int pistasPedidas);
     const Controles& controles() const { return c_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 
+#include "programa/pedir_pista.h"
 #include "scenes/catalogo.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/revelado.h"
@@ -85,6 +86,10 @@ VentanaJuego::VentanaJuego(Atender atender)
     menu->Mostrar(&DibujoDe(Figura::Menu));
     menu->alHacerClic = [atender] { atender([](Programa& p) { PulsarPalMenu(p); }); };
 
+    auto* pista = c_.De<ControlImagen>("PalPista");
+    pista->Mostrar(&DibujoDe(Figura::Pista));
+    pista->alHacerClic = [atender] { atender(PedirPista); };
+
     objetos_->viewport()->installEventFilter(this);
     QObject::connect(objetos_, &QListWidget::itemClicked, this, [this, atender](QListWidgetItem* item) {
         const int fila = objetos_->row(item);
@@ -105,7 +110,7 @@ void VentanaJuego::Refrescar(Sesion& s) {
     const Juego& j = s.programa().juego();
     for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
                                     std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
-                                    std::pair{"Label1", &j.Label1}}) {
+                                    std::pair{"pista", &j.pista}, std::pair{"Label1", &j.Label1}}) {
         auto* l = c_.De<QLabel>(nombre);
         PonerTexto(l, e->caption);
         PonerVisible(l, e->visible);
@@ -114,7 +119,7 @@ void VentanaJuego::Refrescar(Sesion& s) {
     const std::pair<const char*, const Imagen*> imagenes[] = {
         {"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen},   {"Fantasma", &j.Fantasma},
         {"abrir", &j.abrir},   {"Mirar", &j.Mirar},   {"hablar", &j.hablar},   {"coger", &j.coger},
-        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu},
+        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu}, {"PalPista", &j.PalPista},
     };
     for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
     escena_->Mostrar(DibujoDe(j.Image1.picture));
