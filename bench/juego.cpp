@@ -103,6 +103,17 @@ void CambiarDeEscena(Enlace& enlace, const Pintado& partida) {
     Anotar(kYo, "escena_ms", ms);
 }
 
+// "P" in the game window, as a stuck player asks, to the hint painted.
+void PedirPista(Enlace& enlace, const Pintado& partida) {
+    Esperar(300);
+    const int64_t t0 = Ahora();
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p");
+    QCoreApplication::sendEvent(&enlace.juego(), &tecla);
+    const double ms = MsHastaPintado(partida, t0);
+    if (!enlace.programa().juego().pista.visible) Fallar("\"P\" showed no hint");
+    Anotar(kYo, "pista_ms", ms);
+}
+
 // Ctrl and "=" in the game window, as the player zooms in, to the window painted at the new size.
 void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
     Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
@@ -141,6 +152,7 @@ void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
     AnotarAndar(kYo, Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
 
     CambiarDeEscena(enlace, partida);
+    PedirPista(enlace, partida);
 }
 
 }  // namespace

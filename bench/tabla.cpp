@@ -24,6 +24,7 @@ constexpr Fila kFilas[] = {
     {"start-up to title menu painted, ms", "arranque_ms", "arranque_ms", Meta::VecesElSuelo, 1.2},
     {"\"Jugar\" to scene 1 painted, ms", "jugar_ms", nullptr, Meta::Hasta, 50},
     {"scene change painted, ms", "escena_ms", nullptr, Meta::Hasta, 16},
+    {"hint key to hint painted, ms", "pista_ms", nullptr, Meta::Hasta, 16},
     {"peak memory with game window, MiB", "memoria_mb", "memoria_mb", Meta::SueloMas, 40},
     {"CPU still on title menu, ms/10 s", "menu_cpu_ms", "quieto_cpu_ms", Meta::NoMasQueElSuelo, 0},
     {"CPU still in game window, ms/10 s", "partida_cpu_ms", "quieto_cpu_ms", Meta::NoMasQueElSuelo, 0},
