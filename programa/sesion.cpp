@@ -1,5 +1,7 @@
 #include "programa/sesion.h"
 
+#include <string>
+
 #include "programa/pedir_pista.h"
 #include "side/fin.h"
 
@@ -28,11 +30,22 @@ Visto Sesion::ver() {
         const Juego& j = programa_.juego();
         v.resultado = siVisible(j.resultado);
         v.resultado2 = siVisible(j.Resultado2);
+        // In a dialogue each line is said with who says it: the monk in one label, the partner in
+        // the other.
+        if (j.HablarConVirgen == 1 || j.HablarConFantasma == 1) {
+            const char* otro = NombreDeActor(j.HablarConVirgen == 1 ? Actor::Virgen : Actor::Fantasma);
+            if (!v.resultado.empty()) v.resultado = "Monje: " + v.resultado;
+            if (!v.resultado2.empty()) v.resultado2 = otro + (": " + v.resultado2);
+        }
         v.muestra = j.muestra.caption;
         v.pista = siVisible(j.pista);
         v.pistasPedidas = programa_.pistas.pedidas;
     }
-    if (diarioAbierto_) v.pagina = TextoDeLaPagina(programa_.diario);
+    if (diarioAbierto_) {
+        const LibroAbierto& d = programa_.diario;
+        v.pagina = "Página " + std::to_string(d.pagina) + " de " + std::to_string(PaginasDelDiario().size()) + ".\n" +
+                   TextoDeLaPagina(d);
+    }
     return v;
 }
 

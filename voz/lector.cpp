@@ -1,5 +1,7 @@
 #include "voz/lector.h"
 
+#include <utility>
+
 namespace garrofo {
 
 const std::string_view kVozEncendida = "Leer en voz alta";
@@ -22,6 +24,7 @@ void Lector::Texto(const std::string& t) {
 }
 
 void Lector::texto(const std::string& t) {
+    confirmando_ = false;
     if (yaCorto_) {
         voz_.Anadir(t);
     } else {
@@ -32,6 +35,11 @@ void Lector::texto(const std::string& t) {
 }
 
 void Lector::nombre(const std::string& n) {
+    // The first name after speech is turned on waits for the confirmation rather than cutting it.
+    if (std::exchange(confirmando_, false) && voz_.Hablando()) {
+        voz_.Anadir(n);
+        return;
+    }
     if (ultimoEsTexto_ && voz_.Hablando()) return;
     voz_.Decir(n);
     ultimoEsTexto_ = false;
@@ -42,6 +50,7 @@ void Lector::Encender(const Visto& ahora) {
     encendido_ = true;
     voz_.Decir(std::string(kVozEncendida));
     ultimoEsTexto_ = false;
+    confirmando_ = true;
 }
 
 void Lector::Apagar() {
@@ -50,7 +59,13 @@ void Lector::Apagar() {
 }
 
 void Lector::NombreEnfocado(std::string_view n) {
-    if (encendido_ && !n.empty()) nombre(std::string(n));
+    if (encendido_ && !n.empty()) nombre(ParaDecir(n));
+}
+
+std::string ParaDecir(std::string_view nombre) {
+    // Signs an engine reads as punctuation, that is as nothing: said in words.
+    if (nombre == "¿?") return "signos de interrogación";
+    return std::string(nombre);
 }
 
 }  // namespace garrofo

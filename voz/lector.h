@@ -45,8 +45,12 @@ private:
     bool encendido_ = false;
     bool yaCorto_ = false;       // this event has cut off the speech once: what follows waits
     bool ultimoEsTexto_ = false; // what was said last is a text, not a name
+    bool confirmando_ = false;   // the confirmation of turning on is what was said last
     Visto visto_;
 };
+
+// A button's caption as it is said: a caption of signs alone ("¿?") in words.
+std::string ParaDecir(std::string_view nombre);
 
 // The text spoken on turning speech on.
 extern const std::string_view kVozEncendida;

@@ -50,7 +50,12 @@ std::string Pagina(int n) {
     const PaginaDiario& pag = PaginasDelDiario()[n - 1];
     std::string cuerpo;
     for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
-    return std::string(pag.fecha) + "\n" + cuerpo;
+    return "Página " + std::to_string(n) + " de 7.\n" + std::string(pag.fecha) + "\n" + cuerpo;
+}
+
+// A line of the Virgin's dialogue as it is said: who says it, then the line.
+std::string LineaDeLaVirgen(size_t i) {
+    return (i % 2 == 0 ? "Monje: " : "Virgen: ") + std::string(GuionDe(Companero::Virgen)[i]);
 }
 
 // A reply, the Virgin's whole dialogue, the diary opened and turned, a refusal, the end.
@@ -98,7 +103,7 @@ TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
     Dicho esperado{
         "D ¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios y todo!!.",
     };
-    for (std::string_view linea : virgen) esperado.push_back("D " + std::string(linea));
+    for (size_t i = 0; i < virgen.size(); ++i) esperado.push_back("D " + LineaDeLaVirgen(i));
     esperado.push_back("D " + Pagina(1));
     esperado.push_back("D " + Pagina(2));
     esperado.push_back("D " + std::string(kRespuestaHablar));
@@ -185,6 +190,7 @@ const Caso kCasos[] = {
      {{Evento::Foco, "Biblia"}, {Evento::Callado, ""}, {Evento::Foco, "Biblia"}},
      {"D Biblia", "D Biblia"}},
     {"a focused name cuts off a name", {{Evento::Encima, "Luna"}, {Evento::Foco, "Biblia"}}, {"D Luna", "D Biblia"}},
+    {"a caption of signs is said in words", {{Evento::Foco, "¿?"}}, {"D signos de interrogación"}},
     {"a focused name never cuts off a reply",
      {{Evento::Respuesta, "Uno"}, {Evento::Foco, "Biblia"}, {Evento::Callado, ""}, {Evento::Foco, "Biblia"}},
      {"D Uno", "D Biblia"}},
@@ -225,6 +231,15 @@ TEST_P(VozPorPasos, SaysWhatTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VozPorPasos, ::testing::ValuesIn(kCasos));
+
+// Turned on as the title menu comes up, the confirmation is said whole, then the focused button.
+TEST(Voz, TheConfirmationIsNotCutOffByTheFocusedName) {
+    BancoDeVoz b;
+    b.s.EncenderVoz();
+    b.s.NombreEnfocado("Jugar");
+    b.s.NombreEnfocado("Historia");  // the player moves on: this one cuts the first name, as names do
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D Leer en voz alta", "A Jugar", "D Historia"}));
+}
 
 TEST(Voz, TwoTextsOfOneHandlerAreSaidOneAfterTheOther) {
     BancoDeVoz b;

@@ -150,7 +150,12 @@ std::string Pagina(int n) {
     const PaginaDiario& pag = PaginasDelDiario()[n - 1];
     std::string cuerpo;
     for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
-    return std::string(pag.fecha) + "\n" + cuerpo;
+    return "Página " + std::to_string(n) + " de 7.\n" + std::string(pag.fecha) + "\n" + cuerpo;
+}
+
+// A line of the Virgin's dialogue as it is said: who says it, then the line.
+std::string LineaDeLaVirgen(size_t i) {
+    return (i % 2 == 0 ? "Monje: " : "Virgen: ") + std::string(GuionDe(Companero::Virgen)[i]);
 }
 
 TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
@@ -194,7 +199,7 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     Dicho esperado{"idioma\tes_ES", Voz(kVozEncendida), Voz("Cementerio"), Voz("Virgen"),
                    Voz("¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios "
                        "y todo!!.")};
-    for (std::string_view linea : GuionDe(Companero::Virgen)) esperado.push_back(Voz(linea));
+    for (size_t i = 0; i < GuionDe(Companero::Virgen).size(); ++i) esperado.push_back(Voz(LineaDeLaVirgen(i)));
     for (int pagina : {1, 2}) esperado.push_back(Voz(Pagina(pagina)));
     // The diary's button takes the focus from the one its window gave it first (dropped then,
     // since the page was being read).
