@@ -1,8 +1,6 @@
 #include "programa/lista_de_teclas.h"
 
-#include <optional>
-
-#include "programa/acciones.h"
+#include <utility>
 
 namespace garrofo {
 
@@ -30,7 +28,49 @@ std::string celda(std::string_view t) {
     return r;
 }
 
+// Signs of the keys' names in words, longest first: "Ctrl + +" before "+".
+constexpr std::pair<std::string_view, std::string_view> kSignosEnPalabras[] = {
+    {"Ctrl + +", "Control y más"}, {"Ctrl + =", "Control y igual"}, {"Ctrl + -", "Control y menos"},
+    {"Ctrl + ", "Control y "},     {"Alt + ", "Alt y "},            {"→", "flecha derecha"},
+    {"←", "flecha izquierda"},     {"↑", "flecha arriba"},          {"↓", "flecha abajo"},
+    {"«", ""},                     {"»", ""},
+};
+
+std::string enPalabras(std::string_view t) {
+    std::string r;
+    while (!t.empty()) {
+        bool cambiado = false;
+        for (const auto& [signo, palabras] : kSignosEnPalabras)
+            if (t.starts_with(signo)) {
+                r += palabras;
+                t.remove_prefix(signo.size());
+                cambiado = true;
+                break;
+            }
+        if (!cambiado) {
+            r += t.front();
+            t.remove_prefix(1);
+        }
+    }
+    return r;
+}
+
 }  // namespace
+
+std::vector<SeccionDeTeclas> SeccionesDeTeclas() {
+    std::vector<SeccionDeTeclas> s;
+    for (const Accion& a : Acciones()) {
+        if (s.empty() || s.back().ambito != a.ambito) s.push_back({a.ambito, {}});
+        s.back().acciones.push_back(&a);
+    }
+    return s;
+}
+
+std::string SeccionParaDecir(const SeccionDeTeclas& s) {
+    std::string t = std::string(TituloDe(s.ambito)) + ".";
+    for (const Accion* a : s.acciones) t += "\n" + enPalabras(a->teclas) + ": " + enPalabras(a->que) + ".";
+    return t;
+}
 
 std::string TeclasEnMarkdown() {
     std::string t = "| dónde | teclas | qué hacen |\n|---|---|---|\n";
@@ -41,13 +81,9 @@ std::string TeclasEnMarkdown() {
 
 std::string TeclasEnRoff() {
     std::string t;
-    std::optional<Ambito> seccion;
-    for (const Accion& a : Acciones()) {
-        if (a.ambito != seccion) {
-            seccion = a.ambito;
-            t += ".SS " + roff(TituloDe(a.ambito)) + "\n";
-        }
-        t += ".TP\n.B " + roff(a.teclas) + "\n" + roff(a.que) + "\n";
+    for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
+        t += ".SS " + roff(TituloDe(s.ambito)) + "\n";
+        for (const Accion* a : s.acciones) t += ".TP\n.B " + roff(a->teclas) + "\n" + roff(a->que) + "\n";
     }
     return t;
 }

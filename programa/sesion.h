@@ -43,6 +43,12 @@ public:
     bool VozEncendida() const { return lector_.Encendido(); }
     // A button of a side window got the keyboard's focus.
     void NombreEnfocado(std::string_view nombre) { lector_.NombreEnfocado(nombre); }
+    // The player moved to a part of a window's text (a section of the keys box): it cuts off
+    // whatever is being said.
+    void LeerParte(const std::string& texto) {
+        lector_.NuevoEvento();
+        lector_.Texto(texto);
+    }
 
     // The program's toolkit: what a handler showed before it waits inside a modal window or a
     // message box is said first.

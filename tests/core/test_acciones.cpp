@@ -74,5 +74,27 @@ TEST(Acciones, ReadmeAndTheManualPageShowTheTable) {
     }
 }
 
+// The keys box reads its sections aloud: together they hold every row once, in order, and no sign
+// an engine would skip is left in them.
+TEST(Acciones, TheSectionsSaidAloudHoldEveryRowWithTheSignsInWords) {
+    std::vector<const Accion*> filas;
+    std::map<Ambito, int> vistas;
+    std::string dicho;
+    for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
+        EXPECT_EQ(++vistas[s.ambito], 1) << TituloDe(s.ambito) << " cut in two";
+        filas.insert(filas.end(), s.acciones.begin(), s.acciones.end());
+        const std::string t = SeccionParaDecir(s);
+        EXPECT_EQ(t.rfind(std::string(TituloDe(s.ambito)) + ".", 0), 0u) << t;
+        for (const char* signo : {"→", "←", "↑", "↓", "«", "»", "+", "="}) EXPECT_EQ(t.find(signo), std::string::npos) << t;
+        dicho += t + "\n";
+    }
+    ASSERT_EQ(filas.size(), Acciones().size());
+    for (size_t i = 0; i < filas.size(); ++i) EXPECT_EQ(filas[i], &Acciones()[i]);
+    for (const char* parte : {"flecha derecha o flecha abajo: lo siguiente que se puede señalar.",
+                              "Control y más (o Control y igual): más grande.", "Control y menos: más pequeño.",
+                              "F11 (o Alt y Intro): pantalla completa.", "Siguiente en una conversación"})
+        EXPECT_NE(dicho.find(parte), std::string::npos) << parte;
+}
+
 }  // namespace
 }  // namespace garrofo::test

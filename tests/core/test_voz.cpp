@@ -253,5 +253,22 @@ TEST(Voz, TwoTextsOfOneHandlerAreSaidOneAfterTheOther) {
     EXPECT_EQ(b.voz.dicho, (Dicho{"D Uno", "A Dos"}));
 }
 
+// The keys box reads a section each time the player moves to one: it cuts off what is said, and a
+// button's name does not cut it off. Off, nothing.
+TEST(Voz, EachPartThePlayerMovesToCutsOffWhatIsSaid) {
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.s.EncenderVoz();
+    b.voz.dicho.clear();
+    b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Uno"); });
+    b.s.LeerParte("En el juego.");
+    b.s.LeerParte("En el diario.");
+    b.s.NombreEnfocado("Aceptar");
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D Uno", "D En el juego.", "D En el diario."}));
+    b.s.ApagarVoz();
+    b.s.LeerParte("Al final.");
+    EXPECT_EQ(b.voz.dicho.size(), 3u);
+}
+
 }  // namespace
 }  // namespace garrofo::test

@@ -358,9 +358,9 @@ TEST(Teclas, AReleaseWhileTheKeysBoxIsUpLeavesTheGamesPickOnShow) {
         QTimer vigia;
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!m || !m->isVisible()) return;
-            if (std::exchange(soltado, true)) return m->button(QMessageBox::Ok)->click();
+            if (std::exchange(soltado, true)) return m->accept();
             if (enLaCaja)
                 QTest::mouseRelease(m->windowHandle(), Qt::LeftButton, {}, m->rect().center());
             else

@@ -189,6 +189,44 @@ TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
     EXPECT_EQ(vista, 2 * a1x);
 }
 
+// "Historia" at 1x and 3x: the box is about three times as wide and more than twice as tall (the
+// style's margins stay), its warning icon three times as large, and its text wrapped at three
+// times the width rather than squeezed into Qt's 500 pixels.
+TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
+    struct Vista {
+        QSize caja, icono;
+        bool cabe = false;
+    };
+    auto ver = [](double z) {
+        Banco b;
+        b.enlace.Empezar();
+        b.enlace.zoom().PonerZoom(z);
+        Vista v;
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible()) return;
+            v.caja = m->size();
+            v.icono = m->findChild<QLabel*>("qt_msgboxex_icon_label")->pixmap().deviceIndependentSize().toSize();
+            auto* texto = m->findChild<QLabel*>("qt_msgbox_label");
+            v.cabe = texto->heightForWidth(texto->width()) <= texto->height() &&
+                     m->screen()->availableGeometry().contains(m->frameGeometry());
+            Clic(m->button(QMessageBox::Ok));
+        });
+        vigia.start();
+        Clic(b.enlace.primero().controles().De<QWidget>("Command2"));  // "Historia"
+        return v;
+    };
+    const Vista a1x = ver(1.0), a3x = ver(3.0);
+    EXPECT_TRUE(a1x.cabe);
+    EXPECT_TRUE(a3x.cabe) << "the text is cut off, or the box leaves the screen";
+    EXPECT_GE(a3x.caja.width(), 2.5 * a1x.caja.width()) << a1x.caja.width() << " at 1x";
+    EXPECT_GE(a3x.caja.height(), 2 * a1x.caja.height()) << a1x.caja.height() << " at 1x";
+    ASSERT_FALSE(a1x.icono.isEmpty());
+    EXPECT_EQ(a3x.icono, a1x.icono * 3);
+}
+
 TEST(Zoom, TheSceneIsDrawnAgainNotBlownUp) {
     Banco b;
     b.Jugar();

@@ -78,7 +78,8 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::VerTodo: juego_->CambiarVerTodo(); break;
         case Orden::Teclas: {
             QWidget* dueno = QApplication::activeModalWidget();
-            MostrarTeclas(dueno ? dueno : QApplication::activeWindow());
+            MostrarTeclas(dueno ? dueno : QApplication::activeWindow(),
+                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
             break;
         }
         case Orden::Agrandar: zoom_->Acercar(); break;

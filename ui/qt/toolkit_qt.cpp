@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QTime>
 
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/ventanas/caja_de_mensaje.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 
 namespace garrofo::qt {
@@ -47,7 +47,7 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
     QWidget* dueno = QApplication::activeModalWidget();
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
         if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
-    QMessageBox caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
+    CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
                      QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
     caja.setWindowIcon(IconoDelJuego());
     caja.exec();

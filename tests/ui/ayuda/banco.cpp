@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -144,7 +146,19 @@ QImage EnPantalla(QWidget& ventana) {
 ResponderMensajes::ResponderMensajes() {
     vigia_.setInterval(5);
     QObject::connect(&vigia_, &QTimer::timeout, [this] {
-        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* arriba = QApplication::activeModalWidget();
+        // The keys box: its sections, one after the other.
+        if (auto* d = qobject_cast<QDialog*>(arriba);
+            d && d->isVisible() && d->objectName() == "Teclas" && !qobject_cast<QMessageBox*>(d)) {
+            std::string texto;
+            for (const QLabel* l : d->findChildren<QLabel*>("seccion")) texto += l->text().toStdString() + "\n";
+            QAbstractButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            vistos.push_back({d->windowTitle().toStdString(), texto, QMessageBox::NoIcon, 1,
+                              ok->text().remove('&').toStdString()});
+            Clic(ok);
+            return;
+        }
+        auto* m = qobject_cast<QMessageBox*>(arriba);
         if (!m || !m->isVisible()) return;
         vistos.push_back({m->windowTitle().toStdString(), m->text().toStdString(), m->icon(),
                           static_cast<int>(m->buttons().size()),

@@ -1,42 +1,199 @@
 #include "ui/qt/teclas/caja_de_teclas.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 
-#include "programa/acciones.h"
+#include "programa/lista_de_teclas.h"
 
 #include "ui/qt/aplicacion.h"
+#include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/caja_de_mensaje.h"
 
 namespace garrofo::qt {
 
 namespace {
 
+using Leer = std::function<void(const std::string&)>;
+
 QString html(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toHtmlEscaped(); }
 
-// The table of actions, a section for each window.
-QString tabla() {
-    QString t = "<table cellspacing='0' cellpadding='2'>";
-    std::optional<Ambito> seccion;
-    for (const Accion& a : Acciones()) {
-        if (a.ambito != seccion) {
-            seccion = a.ambito;
-            t += QString("<tr><td colspan='2'><br><b>%1</b></td></tr>").arg(html(TituloDe(a.ambito)));
-        }
-        t += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(html(a.teclas), html(a.que));
-    }
+QString enHtml(const SeccionDeTeclas& s) {
+    QString t = QString("<b>%1</b><table cellspacing='0' cellpadding='2'>").arg(html(TituloDe(s.ambito)));
+    for (const Accion* a : s.acciones)
+        t += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(html(a->teclas), html(a->que));
     return t + "</table>";
 }
 
+class CajaDeTeclas : public QDialog {
+public:
+    CajaDeTeclas(QWidget* dueno, Leer leer) : QDialog(dueno), leer_(std::move(leer)) {
+        setObjectName("Teclas");
+        setWindowTitle("Teclas");
+        setWindowIcon(IconoDelJuego());
+        contenido_ = new QWidget;
+        auto* columna = new QVBoxLayout(contenido_);
+        for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
+            auto* l = new QLabel(enHtml(s), contenido_);
+            l->setObjectName("seccion");
+            l->setTextFormat(Qt::RichText);
+            l->setWordWrap(true);
+            // The player moves through the sections: each takes the focus in turn.
+            l->setFocusPolicy(Qt::StrongFocus);
+            l->installEventFilter(this);
+            columna->addWidget(l);
+            secciones_.push_back({l, SeccionParaDecir(s)});
+        }
+        columna->addStretch();
+        area_ = new QScrollArea(this);
+        area_->setWidgetResizable(true);
+        area_->setWidget(contenido_);
+        area_->setFocusPolicy(Qt::NoFocus);
+        botones_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        // Enter closes the box from any section.
+        botones_->button(QDialogButtonBox::Ok)->setDefault(true);
+        connect(botones_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        auto* todo = new QVBoxLayout(this);
+        todo->addWidget(area_);
+        todo->addWidget(botones_);
+        ajustar();
+        secciones_.front().etiqueta->setFocus();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const int i = indiceDe(o);
+        if (i < 0) return QDialog::eventFilter(o, e);
+        if (e->type() == QEvent::FocusIn) {
+            // With the margin round it: the first and last sections take the list to its ends.
+            area_->ensureWidgetVisible(secciones_[static_cast<size_t>(i)].etiqueta, 0,
+                                       contenido_->layout()->contentsMargins().top());
+            // The window coming back (after a box over it) hands the same section the focus again:
+            // said once.
+            if (i != leida_) leer_(secciones_[static_cast<size_t>(i)].dicha);
+            leida_ = i;
+        } else if (e->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(e)->key()) {
+                case Qt::Key_Up: ir(i - 1); return true;
+                case Qt::Key_Down: ir(i + 1); return true;
+                case Qt::Key_Home: ir(0); return true;
+                case Qt::Key_End: ir(static_cast<int>(secciones_.size()) - 1); return true;
+                case Qt::Key_PageUp: pagina(i, -1); return true;
+                case Qt::Key_PageDown: pagina(i, 1); return true;
+                default: break;
+            }
+        }
+        return QDialog::eventFilter(o, e);
+    }
+
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        // Centred on a window larger than the screen (full screen, or a large zoom), it would leave it.
+        MeterEnPantalla(*this);
+    }
+
+    void changeEvent(QEvent* e) override {
+        QDialog::changeEvent(e);
+        // A zoom key while the box is up: it fits the screen again once every child has the new font.
+        if (e->type() == QEvent::FontChange) QTimer::singleShot(0, this, [this] { ajustar(); });
+    }
+
+private:
+    struct Seccion {
+        QLabel* etiqueta;
+        std::string dicha;
+    };
+
+    int indiceDe(const QObject* o) const {
+        for (size_t i = 0; i < secciones_.size(); ++i)
+            if (secciones_[i].etiqueta == o) return static_cast<int>(i);
+        return -1;
+    }
+
+    void ir(int i) {
+        i = std::clamp(i, 0, static_cast<int>(secciones_.size()) - 1);
+        secciones_[static_cast<size_t>(i)].etiqueta->setFocus(Qt::OtherFocusReason);
+    }
+
+    // A page on: the section a page below (or above) the top of this one; a section taller than
+    // the page scrolls within itself first.
+    void pagina(int i, int sentido) {
+        QScrollBar* barra = area_->verticalScrollBar();
+        const int alto = area_->viewport()->height();
+        const int arriba = barra->value(), abajo = arriba + alto;
+        const QLabel* esta = secciones_[static_cast<size_t>(i)].etiqueta;
+        const bool dentro = sentido > 0 ? esta->geometry().bottom() > abajo : esta->y() < arriba;
+        if (dentro) {
+            barra->setValue(arriba + sentido * barra->pageStep());
+            return;
+        }
+        const int meta = esta->y() + sentido * alto;
+        int j = i + sentido;
+        while (j + sentido >= 0 && j + sentido < static_cast<int>(secciones_.size()) &&
+               (sentido > 0 ? secciones_[static_cast<size_t>(j + sentido)].etiqueta->y() <= meta
+                            : secciones_[static_cast<size_t>(j)].etiqueta->y() > meta))
+            j += sentido;
+        ir(j);
+    }
+
+    // As wide as the widest section, as tall as all of them, and never beyond nine tenths of the
+    // screen: what does not fit scrolls.
+    void ajustar() {
+        const int marca = std::max(2, Escalar(3));
+        setStyleSheet(QString("QLabel#seccion { border: %1px solid transparent; padding: %2px; }"
+                              "QLabel#seccion:focus { border-color: black; background-color: rgb(255, 236, 140); }")
+                          .arg(marca)
+                          .arg(Escalar(4)));
+        const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
+        if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+        const QRect zona = pantalla->availableGeometry();
+        int natural = 0;
+        for (const Seccion& s : secciones_) {
+            s.etiqueta->ensurePolished();
+            s.etiqueta->setWordWrap(false);
+            natural = std::max(natural, s.etiqueta->sizeHint().width());
+            s.etiqueta->setWordWrap(true);
+        }
+        const QMargins dentro = contenido_->layout()->contentsMargins();
+        const QMargins fuera = layout()->contentsMargins();
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2 * area_->frameWidth();
+        const int ancho = std::min(natural + dentro.left() + dentro.right(),
+                                   zona.width() * 9 / 10 - fuera.left() - fuera.right() - barra);
+        const int todo = contenido_->layout()->totalHeightForWidth(ancho) + 2 * area_->frameWidth();
+        const int resto = fuera.top() + fuera.bottom() + layout()->spacing() + botones_->sizeHint().height();
+        area_->setFixedSize(ancho + barra, std::min(todo, zona.height() * 85 / 100 - resto));
+        adjustSize();
+        if (isVisible()) MeterEnPantalla(*this);
+    }
+
+    Leer leer_;
+    QWidget* contenido_;
+    QScrollArea* area_;
+    QDialogButtonBox* botones_;
+    std::vector<Seccion> secciones_;
+    int leida_ = -1;  // the section said last
+};
+
 }  // namespace
 
-void MostrarTeclas(QWidget* dueno) {
+void MostrarTeclas(QWidget* dueno, const Leer& leer) {
     static bool abierta = false;
     if (abierta) return;
     abierta = true;
-    QMessageBox caja(QMessageBox::NoIcon, "Teclas", tabla(), QMessageBox::Ok, dueno);
-    caja.setTextFormat(Qt::RichText);
-    caja.setWindowIcon(IconoDelJuego());
+    CajaDeTeclas caja(dueno, leer);
     caja.exec();
     abierta = false;
 }

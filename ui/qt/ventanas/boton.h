@@ -1,7 +1,11 @@
 #pragma once
 // A push button whose caption wraps at blanks when it is wider than the button, as the diary's
-// narrow "Ya lo he leido todo" needs.
+// narrow "Ya lo he leido todo" needs, and that shows the keyboard's focus with a thick mark
+// whenever it has it, from the window's first showing on, not only after a Tab.
+#include <QColor>
 #include <QPushButton>
+
+class QPainter;
 
 namespace garrofo::qt {
 
@@ -12,5 +16,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+// The focus mark: two rings just inside `r`, black outside and yellow inside, each `grueso`
+// pixels of the 1x layout wide (at least one screen pixel).
+inline constexpr double kMarcaDeFoco = 2;
+inline constexpr QColor kAmarilloDeFoco{255, 214, 0};
+void MarcarFoco(QPainter& p, const QRect& r, double grueso = kMarcaDeFoco);
 
 }  // namespace garrofo::qt

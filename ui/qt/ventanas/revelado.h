@@ -22,10 +22,10 @@ public:
 
     struct Marca {
         QString nombre;
-        QRect rectangulo;  // the target's, in this widget's pixels
+        QRect rectangulo;  // its frame: the target's, in this widget's pixels, grown round its marker when smaller
         QPoint centro;
         bool salida, enfocada;
-        QRect rotulo;      // where its name goes: inside the picture, clear of the others
+        QRect rotulo;      // where its name goes: inside the picture, clear of the others and off the frames
     };
     // What a painting draws now.
     std::vector<Marca> Marcas() const;

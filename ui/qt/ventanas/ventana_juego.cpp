@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "programa/pedir_pista.h"
 #include "scenes/catalogo.h"
+#include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/revelado.h"
 
@@ -31,6 +34,20 @@ constexpr ImagenDeVerbo kVerbos[] = {
 };
 
 const std::vector<Objetivo> kNinguno;  // before the first refresh
+
+constexpr int kEnfocada = Qt::UserRole + 1;  // an entry's flag: it has the keyboard's focus
+
+// Two looks that cannot be taken for each other: the chosen entry (the game's last pick) is
+// filled, as the list fills a selection; the focused one is ringed with the buttons' focus mark,
+// its fill left alone.
+class MarcaDeEntrada : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyledItemDelegate::paint(p, o, i);
+        if (i.data(kEnfocada).toBool()) MarcarFoco(*p, o.rect, 1);
+    }
+};
 
 // Enabling a running timer must not restart its period, or a frame would never come.
 void sincronizar(QTimer& t, const Temporizador& m) {
@@ -90,6 +107,7 @@ VentanaJuego::VentanaJuego(Atender atender)
     pista->Mostrar(&DibujoDe(Figura::Pista));
     pista->alHacerClic = [atender] { atender(PedirPista); };
 
+    objetos_->setItemDelegate(new MarcaDeEntrada(objetos_));
     objetos_->viewport()->installEventFilter(this);
     QObject::connect(objetos_, &QListWidget::itemClicked, this, [this, atender](QListWidgetItem* item) {
         const int fila = objetos_->row(item);
@@ -154,7 +172,7 @@ void VentanaJuego::refrescarLista(const Lista& l) {
     seleccion_ = l.selected;
     mostrarSeleccion();
 
-    // The focused entry is framed apart from the selection, which is the game's last pick.
+    // The focused entry is ringed apart from the selection, which is the game's last pick.
     const int resaltada = enfocado_ >= 0 ? (*objetivos_)[static_cast<size_t>(enfocado_)].entrada : -1;
     if (resaltada == entradaResaltada_) return;
     for (int fila : {entradaResaltada_, resaltada}) {
@@ -163,7 +181,7 @@ void VentanaJuego::refrescarLista(const Lista& l) {
             f.setUnderline(fila == resaltada);
             f.setBold(fila == resaltada);
             item->setFont(f);
-            item->setBackground(fila == resaltada ? QBrush(QColor(255, 214, 0)) : QBrush());
+            item->setData(kEnfocada, fila == resaltada);
         }
     }
     entradaResaltada_ = resaltada;

@@ -1,0 +1,24 @@
+#pragma once
+// A message box at the program's zoom. Qt draws a box's icon at one size and wraps its text at
+// 500 pixels (never wider than 1,000) whatever the font; this one draws the icon at the zoom and
+// wraps the text at the zoom's share of those 500 pixels, as far as the screen has room.
+#include <QMessageBox>
+
+namespace garrofo::qt {
+
+class CajaDeMensaje : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void ajustar();
+};
+
+// Moves the window `w` on show (its frame included) so that it lies wholly on its screen, as far
+// as it fits: a box grown with the zoom over a window larger than the screen.
+void MeterEnPantalla(QWidget& w);
+
+}  // namespace garrofo::qt
