@@ -2,6 +2,7 @@
 // last section is reached with the keys, and each section is read as the player reaches it.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
@@ -116,6 +117,9 @@ TEST(CajaDeTeclas, ScrollsWhenTheListIsTallerThanTheScreen) {
         auto* contenido = d.findChild<QScrollArea*>()->widget();
         cabe = contenido->height() <= d.findChild<QScrollArea*>()->viewport()->height();
         EXPECT_TRUE(b.vj().screen()->availableGeometry().contains(d.frameGeometry()));
+        Tecla(Qt::Key_PageDown);  // to look at: a section focused below the first
+        const QDir capturas(CARPETA_CAPTURAS);
+        EXPECT_TRUE(capturas.mkpath(".") && d.grab().save(capturas.filePath("teclas-3x.png")));
         d.reject();
     });
     Tecla(Qt::Key_F1);

@@ -200,6 +200,7 @@ TEST(Marcas, ChosenAndFocusedEntriesLookApart) {
     ASSERT_EQ(lista->currentRow(), 0);
     ASSERT_TRUE(Enfocar(b, "Tarro"));
     const QImage im = lista->viewport()->grab().toImage();
+    im.save(QDir(CARPETA_CAPTURAS).filePath("lista-elegida-y-enfocada.png"));
     struct Vista {
         QColor relleno, borde, dentro;
     };
