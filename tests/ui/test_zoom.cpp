@@ -2,6 +2,7 @@
 // redrawn at the new size, and the pointer divided back, so the game sees what it sees at 1x.
 #include <QFontInfo>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -212,6 +213,7 @@ TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
             auto* texto = m->findChild<QLabel*>("qt_msgbox_label");
             v.cabe = texto->heightForWidth(texto->width()) <= texto->height() &&
                      m->screen()->availableGeometry().contains(m->frameGeometry());
+            if (z == 3.0) m->grab().save(QDir(CARPETA_CAPTURAS).filePath("historia-3x.png"));  // to look at
             Clic(m->button(QMessageBox::Ok));
         });
         vigia.start();
