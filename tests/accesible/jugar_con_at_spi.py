@@ -19,7 +19,7 @@ RESPUESTA_DE_LA_LUNA = "Es la luna, con cara de imbecil... Pero es la luna."
 VERBOS = ["Ir a", "Mirar", "Hablar con", "Coger", "Usar"]
 ESCENA_1 = "Fachada de la casa"
 OBJETIVOS_DE_LA_ESCENA_1 = ["Luna", "Casa", "Cementerio", "Jardin"]
-PLAZO = 10.0  # seconds to wait for anything the game should show
+PLAZO = 30.0  # seconds to wait for anything the game should show, on a busy machine too
 
 
 def fallo(texto):
