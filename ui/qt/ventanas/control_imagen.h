@@ -5,11 +5,14 @@
 // control below it.
 #include <functional>
 
+#include <QAccessible>
 #include <QFrame>
 
 #include "scenes/catalogo.h"
 
 namespace garrofo::qt {
+
+class PartesAccesibles;
 
 class ControlImagen : public QFrame {
     Q_OBJECT
@@ -30,6 +33,11 @@ public:
     std::function<void(float x, float y)> alPulsar;  // any button
     std::function<void(float x, float y)> alMover;   // with or without a pressed button
     std::function<void()> alHacerClic;               // press and release over the control
+
+    // What a screen reader is told (accesible.h): the role from the layout table, and the parts
+    // a picture holds (the scene's targets), if any.
+    QAccessible::Role rolAccesible = QAccessible::Graphic;
+    PartesAccesibles* partes = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

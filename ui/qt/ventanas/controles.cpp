@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 
+#include "ui/qt/ventanas/accesible.h"
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/etiqueta_contorno.h"
@@ -77,6 +78,13 @@ Controles::Controles(QWidget* ventana, const Disposicion& d) : d_(d) {
         w->setObjectName(texto(c.nombre));
         w->raise();
         porNombre_[std::string(c.nombre)] = w;
+    }
+    // What a screen reader is told of the pictures.
+    InstalarAccesibilidad();
+    for (const Accesible& a : d.accesibles) {
+        auto* w = De<QWidget>(a.control);
+        if (auto* im = qobject_cast<ControlImagen*>(w)) im->rolAccesible = a.rol;
+        if (!a.nombre.empty()) w->setAccessibleName(texto(a.nombre));
     }
     // Tab goes through the buttons in reading order: row by row, each left to right.
     std::vector<const Control*> botones;

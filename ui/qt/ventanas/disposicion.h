@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include <QAccessible>
 #include <QFont>
 #include <QRect>
 
@@ -51,12 +52,21 @@ struct Control {
     Borde borde = Borde::Ninguno;
 };
 
+// What a screen reader is told of a picture control: its role and name. A control with no row
+// is a picture without a name; labels, lists and buttons are told by their own text.
+struct Accesible {
+    std::string_view control;
+    QAccessible::Role rol;
+    std::string_view nombre;  // empty: the window names it (the scene picture by the scene on show)
+};
+
 struct Disposicion {
     std::string_view titulo;
     Sitio cliente;                     // only width and height count
     bool redimensionable;
     std::optional<Rgb> fondo;            // none: the style's window colour
     std::span<const Control> controles;  // topmost first
+    std::span<const Accesible> accesibles = {};
 };
 
 const Disposicion& DisposicionJuego();

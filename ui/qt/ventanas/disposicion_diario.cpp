@@ -1,4 +1,5 @@
 // The diary reader: a book page behind a date line, fourteen body lines and three buttons.
+#include <array>
 #include <vector>
 
 #include "ui/qt/ventanas/disposicion.h"
@@ -33,7 +34,8 @@ std::vector<Control> controles() {
 
 const Disposicion& DisposicionDiario() {
     static const std::vector<Control> c = controles();
-    static const Disposicion d{"Diario de Mr. Davavezi", {0, 0, 4365, 6075}, false, std::nullopt, c};
+    static const std::array<Accesible, 1> a{{{"Image1", QAccessible::Graphic, "Página del diario"}}};
+    static const Disposicion d{"Diario de Mr. Davavezi", {0, 0, 4365, 6075}, false, std::nullopt, c, a};
     return d;
 }
 

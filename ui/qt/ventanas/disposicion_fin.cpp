@@ -16,7 +16,8 @@ const Disposicion& DisposicionFin() {
         {"Label3", Tipo::Etiqueta, {2880, 1920, 975, 255}, "FIN", {Familia::MsSansSerif, 12, true}, kTextoDeVentana},
         {"Command1", Tipo::Boton, {5280, 2040, 1095, 375}, "Fin"},
     }};
-    static const Disposicion d{"Fin del Juego", {0, 0, 6495, 2580}, false, std::nullopt, c};
+    static const std::array<Accesible, 1> a{{{"Image1", QAccessible::Graphic, "Monje"}}};
+    static const Disposicion d{"Fin del Juego", {0, 0, 6495, 2580}, false, std::nullopt, c, a};
     return d;
 }
 

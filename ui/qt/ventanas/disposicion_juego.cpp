@@ -35,7 +35,24 @@ const std::array<Control, 19> kControles{{
     {"Image1", Tipo::Imagen, {120, 120, 9075, 4155}},
 }};
 
-const Disposicion kJuego{"Garrofo 3", {0, 0, 10545, 7785}, true, kTextoDeBoton, kControles};
+// The verbs by the words they put in the sentence. The actors are also targets of the scene
+// picture, which holds the targets of the moment and is named by the scene on show.
+const std::array<Accesible, 12> kAccesibles{{
+    {"abrir", QAccessible::Button, "Ir a"},
+    {"Mirar", QAccessible::Button, "Mirar"},
+    {"hablar", QAccessible::Button, "Hablar con"},
+    {"coger", QAccessible::Button, "Coger"},
+    {"usar", QAccessible::Button, "Usar"},
+    {"Siguiente", QAccessible::Button, "Siguiente"},
+    {"PalMenu", QAccessible::Button, "Menú"},
+    {"PalPista", QAccessible::Button, "Pista"},
+    {"Image1", QAccessible::Graphic, {}},
+    {"Image3", QAccessible::Graphic, "Monje"},
+    {"Virgen", QAccessible::Graphic, "Virgen"},
+    {"Fantasma", QAccessible::Graphic, "Fantasma"},
+}};
+
+const Disposicion kJuego{"Garrofo 3", {0, 0, 10545, 7785}, true, kTextoDeBoton, kControles, kAccesibles};
 
 }  // namespace
 

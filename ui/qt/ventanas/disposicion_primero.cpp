@@ -23,7 +23,9 @@ const std::array<Control, 10> kControles{{
     {"Label2", Tipo::Etiqueta, {3600, 4080, 2775, 255}, "1999, Pelufrax Juegos", {}, kTextoDeVentana},
 }};
 
-const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles};
+const std::array<Accesible, 1> kAccesibles{{{"Image1", QAccessible::Graphic, "Garrofo 3"}}};
+
+const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles, kAccesibles};
 
 }  // namespace
 

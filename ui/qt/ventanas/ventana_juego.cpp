@@ -71,7 +71,8 @@ VentanaJuego::VentanaJuego(Atender atender)
       prota_(c_.De<ControlImagen>("Image3")),
       objetos_(c_.De<QListWidget>("objetos")),
       revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))),
-      objetivos_(&kNinguno) {
+      objetivos_(&kNinguno),
+      accesibles_(escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"), objetos_, atender) {
     // The window itself takes the keys (the table of actions): none of its controls takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     escena_->setMouseTracking(true);
@@ -141,6 +142,9 @@ void VentanaJuego::Refrescar(Sesion& s) {
     };
     for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
     escena_->Mostrar(DibujoDe(j.Image1.picture));
+    // A screen reader names the scene picture by the scene on show.
+    if (const Dibujo* d = DibujoDe(j.Image1.picture); d && escena_->accessibleName() != QString::fromUtf8(d->nombre))
+        escena_->setAccessibleName(QString::fromUtf8(d->nombre));
     // Only the monk moves; every other control stays where the layout puts it.
     const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
     const bool seMueve = prota_->pos() != donde;
@@ -154,6 +158,7 @@ void VentanaJuego::Refrescar(Sesion& s) {
     enfocado_ = enfocado ? static_cast<int>(enfocado - objetivos_->data()) : -1;
     dialogo_ = j.Siguiente.visible;
     mostrarRevelado();
+    accesibles_.Poner(*objetivos_, enfocado_);
 
     refrescarLista(j.objetos);
 

@@ -8,6 +8,7 @@
 #include "programa/sesion.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/ventanas/controles.h"
+#include "ui/qt/ventanas/objetivos_accesibles.h"
 #include "ui/qt/ventanas/ventana.h"
 
 class QListWidget;
@@ -63,6 +64,8 @@ private:
     bool fijado_ = false;              // toggled with Tab
     bool dialogo_ = false;
     bool bloqueada_ = false;           // a modal window is up
+
+    ObjetivosAccesibles accesibles_;  // the targets, for a screen reader
 };
 
 }  // namespace garrofo::qt
