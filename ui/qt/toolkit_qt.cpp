@@ -55,7 +55,7 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
 
 void ToolkitQt::Terminar() {
     enlace_.juego().PararTemporizadores();
-    for (Ventana v : {Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
+    for (Ventana v : {Ventana::Partidas, Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
         enlace_.ventana(v).close();
     salir_();
 }
