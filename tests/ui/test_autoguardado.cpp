@@ -10,6 +10,7 @@
 #include "ayuda/teclado.h"
 #include "save/autoguardados.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -30,6 +31,7 @@ protected:
         QFile f(QString::fromStdString(carpeta_ + "/" + nombre));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        ASSERT_TRUE(f.flush());  // or closing would write, and date, the file again
         f.setFileTime(QDateTime::currentDateTime().addSecs(-segundosAtras), QFileDevice::FileModificationTime);
     }
     QWidget* Boton(Banco& b, const char* n) { return b.enlace.primero().controles().De<QWidget>(n); }
@@ -130,6 +132,36 @@ TEST_F(Autoguardado, PartidasLoadsTheEntryPickedWithTheKeys) {
     EXPECT_FALSE(b.enlace.primero().isVisible());
     EXPECT_EQ(b.j().pantalla, 2);
     EXPECT_EQ(b.j().objetos.entries, (std::vector<std::string>{"Biblia"}));
+}
+
+// Each entry's picture is drawn from the scene's drawing at the zoom's size, never a small one
+// blown up: at 3x the icon has three times the pixels, and its details stay sharp.
+TEST_F(Autoguardado, PartidasFollowsTheZoomWithSharpPictures) {
+    Dejar("juego-1-1-000001", kEnLaCocina, 0);
+    Dejar("juego-2-1-000001", "basura", 60);
+    Banco b;
+    Empezar(b);
+    const QDir capturas(CARPETA_CAPTURAS);
+    capturas.mkpath(".");
+    b.enlace.primero().grab().save(capturas.filePath("primero-con-autoguardados.png"));
+    VentanaPartidas& w = b.enlace.partidas();
+    for (const double zoom : {1.0, 1.0, 3.0}) {
+        SCOPED_TRACE(zoom);
+        b.enlace.zoom().PonerZoom(zoom);
+        AlAbrirse partidas(w, [&] {
+            QListWidget* lista = w.lista();
+            ASSERT_EQ(lista->count(), 2);
+            EXPECT_EQ(lista->iconSize(), QSize(109, 79) * zoom);
+            const QImage dibujo = lista->item(0)->icon().pixmap(lista->iconSize()).toImage();
+            EXPECT_EQ(dibujo.size(), QSize(109, 79) * zoom * dibujo.devicePixelRatio());
+            EXPECT_TRUE(lista->item(1)->text().startsWith(QString::fromUtf8("dañada\n")));
+            w.grab().save(capturas.filePath(QString("partidas-%1x.png").arg(zoom)));
+            Tecla(Qt::Key_Escape);
+        });
+        Clic(Boton(b, "Partidas"));
+        ASSERT_TRUE(partidas.Hecho());
+        EXPECT_TRUE(b.enlace.primero().isVisible());
+    }
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ void ToolkitQt::MostrarModal(Ventana v) {
     QEventLoop bucle;
     QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
     bucle.exec();
-    // The game window takes the keys again, as a window manager would hand it the focus back.
+    // The game window, or the menu under "Partidas", takes the keys again, as a window manager
+    // would hand it the focus back.
     if (VentanaJuego& juego = enlace_.juego(); juego.isVisible()) juego.activateWindow();
+    else if (QWidget& menu = enlace_.ventana(Ventana::Primero); menu.isVisible()) menu.activateWindow();
 }
 
 void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
