@@ -286,12 +286,21 @@ TEST_F(Autoguardados, AKillAtAnyMomentLeavesOnlyWholeFiles) {
     std::uniform_int_distribution<int> espera(0, 2000);
     int escritos = 0;
     for (int vez = 0; vez < 200; ++vez) {
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
         const pid_t hijo = fork();
         ASSERT_NE(hijo, -1);
         if (hijo == 0) {
-            for (unsigned i = 0;; ++i)
+            for (unsigned i = 0;; ++i) {
                 EscribirAutoguardado(carpeta_, NombreDeAutoguardado(vez, static_cast<int>(i % 8)), bytes[i % 2]);
+                // The first write done: the parent's clock starts, however busy the machine is.
+                if (i == 0 && write(tubo[1], "x", 1) != 1) _exit(1);
+            }
         }
+        close(tubo[1]);
+        char listo = 0;
+        ASSERT_EQ(read(tubo[0], &listo, 1), 1);
+        close(tubo[0]);
         usleep(static_cast<useconds_t>(espera(azar)));
         kill(hijo, SIGKILL);
         int estado = 0;
@@ -305,7 +314,7 @@ TEST_F(Autoguardados, AKillAtAnyMomentLeavesOnlyWholeFiles) {
             ++escritos;
         }
     }
-    EXPECT_GT(escritos, 100) << "the kills came too early to test anything";
+    EXPECT_GE(escritos, 200) << "every kill leaves at least the child's first file";
 }
 
 }  // namespace
