@@ -68,9 +68,11 @@ std::optional<std::string> EscribirAutoguardado(const std::string& carpeta, cons
     if (auto fallo = CrearCarpetasDe(ruta)) return fallo;
     // A file where the folder should be: mkdir said it exists, the write says why it cannot.
     if (auto fallo = GuardarFichero(ruta, bytes)) return fallo;
-    const Hallados h = buscar(carpeta);
-    for (std::size_t i = quedan; i < h.guardados.size(); ++i)
-        if (h.guardados[i].ruta != ruta) unlink(h.guardados[i].ruta.c_str());
+    // The file just written is the newest whatever the clock of the disk says: it stays, with the
+    // newest of the others.
+    Hallados h = buscar(carpeta);
+    std::erase_if(h.guardados, [&](const FicheroGuardado& f) { return f.ruta == ruta; });
+    for (std::size_t i = quedan > 0 ? quedan - 1 : 0; i < h.guardados.size(); ++i) unlink(h.guardados[i].ruta.c_str());
     timespec ahora{};
     clock_gettime(CLOCK_REALTIME, &ahora);
     for (const FicheroGuardado& t : h.temporales)

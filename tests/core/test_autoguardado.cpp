@@ -292,7 +292,8 @@ TEST_F(Autoguardados, AKillAtAnyMomentLeavesOnlyWholeFiles) {
         ASSERT_NE(hijo, -1);
         if (hijo == 0) {
             for (unsigned i = 0;; ++i) {
-                EscribirAutoguardado(carpeta_, NombreDeAutoguardado(vez, static_cast<int>(i % 8)), bytes[i % 2]);
+                EscribirAutoguardado(carpeta_, NombreDeAutoguardado(1700000000000 + vez, static_cast<int>(i % 8)),
+                                     bytes[i % 2]);
                 // The first write done: the parent's clock starts, however busy the machine is.
                 if (i == 0 && write(tubo[1], "x", 1) != 1) _exit(1);
             }
