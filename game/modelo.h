@@ -11,7 +11,7 @@ namespace garrofo {
 inline constexpr float kTwipsPorPixel = 15;
 
 // The five windows of the program.
-enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa };
+enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa, Partidas };
 
 // The icon of a message box.
 enum class Icono { Ninguno, Aviso };

@@ -41,8 +41,14 @@ const std::vector<Accion> kAcciones = {
 
     {Ambito::Fin, "Intro", "Fin", {{"Return", O::Fin}, {"Enter", O::Fin}}},
 
-    {Ambito::Menu, "Tab, Intro y Espacio", "elegir y pulsar los botones («Jugar» está elegido)",
+    {Ambito::Menu, "Tab, Intro y Espacio", "elegir y pulsar los botones («Jugar» está elegido, o «Continuar» si lo hay)",
      {{"Tab", O::DelBoton}, {"Return", O::BotonElegido}, {"Enter", O::BotonElegido}, {"Space", O::DelBoton}}},
+
+    {Ambito::Partidas, "↑ y ↓", "elegir una partida", {{"Up", O::DelBoton}, {"Down", O::DelBoton}}},
+    {Ambito::Partidas, "Intro (o doble clic)", "cargar la partida elegida",
+     {{"Return", O::CargarPartida}, {"Enter", O::CargarPartida}}},
+    {Ambito::Partidas, "Supr", "borrar la partida automática elegida, tras preguntar", {{"Del", O::BorrarPartida}}},
+    {Ambito::Partidas, "Escape", "cerrar", {{"Esc", O::CerrarPartidas}}},
 };
 
 void verbo(Sesion& s, Verbo v) {
@@ -61,6 +67,7 @@ std::string_view TituloDe(Ambito a) {
         case Ambito::Caja: return "En la caja fuerte";
         case Ambito::Fin: return "Al final";
         case Ambito::Menu: return "En el menú";
+        case Ambito::Partidas: return "En «Partidas»";
     }
     return "";
 }
@@ -83,6 +90,7 @@ bool Hacer(Sesion& s, Orden o) {
         case O::YaLoHeLeido: s.Atender(PulsarYaLoHeLeido); return true;
         case O::NiPutaIdea: s.Atender(NiPutaIdea); return true;
         case O::Fin: s.Atender(PulsarFin); return true;
+        case O::CerrarPartidas: s.Atender(CerrarPartidas); return true;
         default: return false;
     }
 }

@@ -12,7 +12,7 @@ namespace garrofo {
 class Sesion;
 
 // Where a key works: the window that takes it, or every window. In the order the list shows them.
-enum class Ambito : uint8_t { Juego, Todas, Diario, Caja, Fin, Menu };
+enum class Ambito : uint8_t { Juego, Todas, Diario, Caja, Fin, Menu, Partidas };
 
 enum class Orden : uint8_t {
     // done by the core, as the click would
@@ -24,6 +24,7 @@ enum class Orden : uint8_t {
     PaginaAnterior, PaginaSiguiente, YaLoHeLeido,  // the diary's buttons
     NiPutaIdea,                        // the safe's
     Fin,                               // the end window's
+    CerrarPartidas,                    // "Partidas": closing it
     // done by the front-end
     VerTodoMientras,                   // every target shown while the key is held
     VerTodo,                           // every target shown, or not
@@ -33,6 +34,8 @@ enum class Orden : uint8_t {
     Voz,                               // reading aloud on or off
     BotonElegido,                      // presses the button that has the focus
     DelBoton,                          // the toolkit's own keys of a push button (Tab, Space)
+    CargarPartida,                     // "Partidas": the focused button, or loading the entry
+    BorrarPartida,                     // "Partidas": deleting an autosave, once the player says so
 };
 
 // One key: its name as the toolkit's portable key names write it ("Ctrl+L", "Right", "Esc").

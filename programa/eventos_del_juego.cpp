@@ -72,6 +72,9 @@ void PulsarPalMenu(Programa& p) {
     p.tk.Mostrar(Ventana::Primero);
 }
 
-void CerrarJuego(Programa& p) { p.Terminar(); }
+void CerrarJuego(Programa& p) {
+    AutoguardarAntesDeIrse(p);
+    p.Terminar();
+}
 
 }  // namespace garrofo

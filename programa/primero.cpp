@@ -18,7 +18,13 @@ void PulsarJugar(Programa& p) {
 
 void PulsarHistoria(Programa& p) { p.tk.Mensaje(std::string(kHistoria), "Historia", Icono::Aviso); }
 
-void PulsarSalir(Programa& p) { p.Terminar(); }
-void CerrarPrimero(Programa& p) { p.Terminar(); }
+void PulsarSalir(Programa& p) {
+    AutoguardarAntesDeIrse(p);
+    p.Terminar();
+}
+void CerrarPrimero(Programa& p) {
+    AutoguardarAntesDeIrse(p);
+    p.Terminar();
+}
 
 }  // namespace garrofo

@@ -1,11 +1,15 @@
 #include "programa/programa.h"
 
+#include "programa/escritor.h"
+
 namespace garrofo {
 
 Juego& Programa::juego() {
     if (!juego_) {
         juego_.emplace();
         CargarJuego(*juego_);
+        // A game just begun has nothing to autosave yet.
+        OtraPartida(*this);
     }
     return *juego_;
 }
@@ -19,6 +23,7 @@ void Programa::MostrarModal(Ventana v) {
 void Programa::Terminar() {
     if (terminado) return;
     terminado = true;
+    if (autoguardado.escritor) autoguardado.escritor->Esperar();
     tk.Terminar();
 }
 

@@ -6,6 +6,8 @@
 #include "game/juego.h"
 #include "side/caja.h"
 #include "side/diario.h"
+#include "programa/autoguardar.h"
+#include "programa/partidas.h"
 #include "programa/toolkit.h"
 #include "story/pistas.h"
 
@@ -20,6 +22,8 @@ struct Programa {
     Pistas pistas;  // in memory only: a saved game knows nothing of them
     bool terminado = false;  // the program has ended: no event is handled any more
     bool partidaDeUsuario = false;  // the saved game lives in the user's data folder (save/lugar.h)
+    Autoguardado autoguardado;
+    ListaDePartidas partidas;  // what the "Partidas" window lists
 
     // The game window, created with a new game the first time anything refers to it.
     Juego& juego();
@@ -29,7 +33,7 @@ struct Programa {
     // been hidden or closed.
     void MostrarModal(Ventana v);
 
-    // Ends the program at once, without saving.
+    // Ends the program at once, once the autosaves on their way are on disk.
     void Terminar();
 
 private:

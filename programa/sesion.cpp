@@ -18,6 +18,7 @@ void Sesion::Atender(const Manejador& m) {
     m(programa_);
     // After the end nothing more runs: the windows are closed and the process is leaving.
     if (programa_.terminado) return;
+    if (programa_.JuegoCreado() && programa_.juego().pantalla != antes.pantalla) Autoguardar(programa_);
     SeguirPistas(programa_, antes);
     lector_.Comparar(ver());
     // The focus follows the game at once: a front-end only reads it.

@@ -43,6 +43,22 @@ bool escribirTodo(int fd, std::string_view bytes) {
     return true;
 }
 
+// The file mode mask, read without changing it even for a moment: the autosaves are written on a
+// thread of their own while another may be making a file.
+mode_t mascaraDelProceso() {
+    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+        char linea[256];
+        unsigned mascara = 0;
+        bool leida = false;
+        while (!leida && std::fgets(linea, sizeof linea, f)) leida = std::sscanf(linea, "Umask: %o", &mascara) == 1;
+        std::fclose(f);
+        if (leida) return static_cast<mode_t>(mascara);
+    }
+    const mode_t mascara = umask(0);  // no /proc: the only other way to read it
+    umask(mascara);
+    return mascara;
+}
+
 std::string directorioDe(const std::string& ruta) {
     const size_t barra = ruta.rfind('/');
     return barra == std::string::npos ? "." : ruta.substr(0, barra + 1);
@@ -96,8 +112,7 @@ std::optional<std::string> GuardarFichero(const std::string& ruta, std::string_v
     Descriptor f(mkstemp(temporal.data()));
     if (f.fd() < 0) return MotivoDelSistema(errno);
     // mkstemp makes the file private; a save is an ordinary file like any other the user writes.
-    const mode_t mascara = umask(0);
-    umask(mascara);
+    const mode_t mascara = mascaraDelProceso();
     int error = 0;
     if (fchmod(f.fd(), 0666 & ~mascara) != 0 || !escribirTodo(f.fd(), bytes) || fsync(f.fd()) != 0) error = errno;
     if (!f.Cerrar() && error == 0) error = errno;

@@ -34,11 +34,15 @@ std::string carpetaDeDatos() {
 
 }  // namespace
 
-std::string RutaDePartida(bool deUsuario) {
-    if (!deUsuario) return std::string(kFicheroPartida);
+std::string CarpetaDelUsuario() {
     std::string carpeta = carpetaDeDatos();
     while (carpeta.size() > 1 && carpeta.ends_with('/')) carpeta.pop_back();
-    return carpeta + "/garrofo3/" + std::string(kFicheroPartida);
+    return carpeta + "/garrofo3";
+}
+
+std::string RutaDePartida(bool deUsuario) {
+    if (!deUsuario) return std::string(kFicheroPartida);
+    return CarpetaDelUsuario() + "/" + std::string(kFicheroPartida);
 }
 
 std::optional<std::string> CrearCarpetasDe(const std::string& ruta) {

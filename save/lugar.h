@@ -9,8 +9,11 @@ namespace garrofo {
 
 inline constexpr std::string_view kFicheroPartida = "partida";
 
-// `partida` in the working directory; with `deUsuario`, in $XDG_DATA_HOME/garrofo3 (when the
-// variable is unset, empty or not an absolute path, ~/.local/share/garrofo3).
+// The game's folder in the user's data folder: $XDG_DATA_HOME/garrofo3 (when the variable is
+// unset, empty or not an absolute path, ~/.local/share/garrofo3).
+std::string CarpetaDelUsuario();
+
+// `partida` in the working directory; with `deUsuario`, in CarpetaDelUsuario().
 std::string RutaDePartida(bool deUsuario);
 
 // Makes the folders above `ruta` that are missing, private to the user (0700), as a data folder

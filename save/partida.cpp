@@ -5,6 +5,7 @@
 #include "game/juego.h"
 #include "save/fichero.h"
 #include "save/lugar.h"
+#include "programa/autoguardar.h"
 #include "programa/pedir_pista.h"
 #include "programa/programa.h"
 
@@ -59,15 +60,19 @@ void PulsarGuardar(Programa& p) {
 }
 
 void PulsarCargar(Programa& p) {
-    Juego& j = p.juego();
     const auto bytes = LeerFichero(RutaDePartida(p.partidaDeUsuario), kMaximoBytes);
     const auto partida = bytes ? LeerPartida(*bytes) : std::nullopt;
     if (!partida) {
         p.tk.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
         return;
     }
-    ponerPartida(j, *partida);
+    CargarYMostrar(p, *partida);
+}
+
+void CargarYMostrar(Programa& p, const Partida& partida) {
+    ponerPartida(p.juego(), partida);
     OlvidarPistas(p);
+    OtraPartida(p);
     p.tk.Ocultar(Ventana::Primero);
     p.tk.Mostrar(Ventana::Juego);
 }

@@ -29,4 +29,7 @@ void PulsarGuardar(Programa& p);
 // Reads the whole file first; only a good one changes the game, which is then shown.
 void PulsarCargar(Programa& p);
 
+// The load's steps for a game already read whole, as "Cargar" does them: the game window shows it.
+void CargarYMostrar(Programa& p, const Partida& partida);
+
 }  // namespace garrofo

@@ -15,6 +15,7 @@ void FakeToolkit::MostrarModal(Ventana v) {
         case Ventana::LibroAbierto: sesion->Atender(CerrarDiario); break;
         case Ventana::CajaFuerte: sesion->Atender(CerrarCaja); break;
         case Ventana::YasTa: sesion->Atender(CerrarFin); break;
+        case Ventana::Partidas: sesion->Atender(CerrarPartidas); break;
         default: visibles.erase(v); break;
     }
 }

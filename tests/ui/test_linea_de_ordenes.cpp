@@ -22,6 +22,7 @@ Salida ejecutar(const QStringList& argumentos, const QString& carpeta,
     p.setWorkingDirectory(carpeta);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", carpeta);
+    env.insert("XDG_DATA_HOME", carpeta);  // the autosaves, never the real home's
     env.insert("QT_QPA_PLATFORM", "offscreen");
     if (ajustar) ajustar(p, env);
     p.setProcessEnvironment(env);
@@ -84,6 +85,7 @@ TEST(LineaDeOrdenes, AGoodZoomOpensTheGameAndIsNotRemembered) {
     p.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", dir.path());
+    env.insert("XDG_DATA_HOME", dir.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     p.start(GARROFO_PROGRAMA, {"--zoom", "2", "--pantalla-completa"});

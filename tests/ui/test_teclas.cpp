@@ -260,7 +260,9 @@ TEST(Teclas, TabFollowsTheReadingOrder) {
         std::vector<std::string> visto;
         QWidget* paso = w;
         do {
-            if (qobject_cast<QAbstractButton*>(paso)) visto.push_back(paso->objectName().toStdString());
+            // Tab passes over a hidden button ("Continuar" without autosaves).
+            if (qobject_cast<QAbstractButton*>(paso) && paso->isVisibleTo(w->window()))
+                visto.push_back(paso->objectName().toStdString());
             paso = paso->nextInFocusChain();
         } while (paso != w && visto.size() <= orden.size());
         EXPECT_EQ(visto, orden);

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSessionManager>
 
 #include "ui/qt/zoom.h"
+#include "ui/qt/escritor_qt.h"
 #include "ui/qt/ajustes.h"
 #include "ui/qt/teclas/caja_de_teclas.h"
 #include "ui/qt/dibujo/dibujos_de_antemano.h"
@@ -13,6 +15,7 @@
 #include "ui/qt/ventanas/ventana_diario.h"
 #include "ui/qt/ventanas/ventana_fin.h"
 #include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
 #include "ui/qt/dibujo/escala.h"
 
@@ -27,6 +30,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     diario_ = std::make_unique<VentanaDiario>(atender);
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
+    partidas_ = std::make_unique<VentanaPartidas>(atender, [this](const std::string& t) { sesion_.NombreEnfocado(t); });
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
@@ -34,6 +38,17 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
         if (!sesion_.Terminado()) Refrescar();
     });
+}
+
+void Enlace::Autoguardar(const std::string& carpeta) {
+    escritor_ = std::make_unique<EscritorQt>([this](const Manejador& m) { Atender(m); });
+    EmpezarAutoguardados(programa(), *escritor_, carpeta);
+    // The desktop ending its session, or the application asked to quit: the game is written first.
+    auto alIrse = [this] { Atender(AutoguardarAntesDeIrse); };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, primero_.get(), alIrse);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, primero_.get(), [alIrse](QSessionManager&) { alIrse(); });
+#endif
 }
 
 Enlace::~Enlace() {
@@ -61,7 +76,7 @@ void Enlace::Atender(const Manejador& m) {
 std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) const {
     const std::pair<const QWidget*, Ambito> ventanas[] = {
         {primero_.get(), Ambito::Menu}, {juego_.get(), Ambito::Juego}, {diario_.get(), Ambito::Diario},
-        {caja_.get(), Ambito::Caja},    {fin_.get(), Ambito::Fin},
+        {caja_.get(), Ambito::Caja},    {fin_.get(), Ambito::Fin},       {partidas_.get(), Ambito::Partidas},
     };
     for (const auto& [w, a] : ventanas)
         if (w == ventana) return a;
@@ -87,6 +102,8 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::TamanoNormal: zoom_->Normal(); break;
         case Orden::PantallaCompleta: zoom_->CambiarPantallaCompleta(); break;
         case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
+        case Orden::CargarPartida: partidas_->Intro(); break;
+        case Orden::BorrarPartida: partidas_->Borrar(); break;
         case Orden::BotonElegido:
             // Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window,
             // presses the focused one too.
@@ -104,6 +121,8 @@ void Enlace::Refrescar() {
     }
     diario_->Refrescar(p.diario);
     fin_->Refrescar(p.pistas.pedidas);
+    primero_->Refrescar(p);
+    partidas_->Refrescar(p.partidas);
 }
 
 void Enlace::PrepararDibujos() {
@@ -122,6 +141,7 @@ VentanaBase& Enlace::ventana(Ventana v) {
         case Ventana::LibroAbierto: return *diario_;
         case Ventana::CajaFuerte: return *caja_;
         case Ventana::YasTa: return *fin_;
+        case Ventana::Partidas: return *partidas_;
     }
     return *primero_;
 }

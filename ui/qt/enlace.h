@@ -23,10 +23,12 @@ class VentanaDiario;
 class VentanaFin;
 class VentanaJuego;
 class VentanaPrimero;
+class VentanaPartidas;
 class TeclasDelPrograma;
 class ControlDeZoom;
 struct Ajustes;
 class DibujosDeAntemano;
+class EscritorQt;
 
 class Enlace {
 public:
@@ -39,6 +41,9 @@ public:
     // The program starts at the title menu, at the zoom the command line or the player's
     // preferences ask.
     void Empezar(const Opciones& opciones = {});
+    // The game autosaves into `carpeta` (the game's own does; a test gives a folder of its own),
+    // also when the desktop session ends.
+    void Autoguardar(const std::string& carpeta);
 
     // Every event of the windows goes through the session; then the windows are redrawn from
     // the models, unless the program has ended.
@@ -57,6 +62,7 @@ public:
     VentanaDiario& diario() { return *diario_; }
     VentanaCaja& caja() { return *caja_; }
     VentanaFin& fin() { return *fin_; }
+    VentanaPartidas& partidas() { return *partidas_; }
     TeclasDelPrograma& teclas() { return *teclas_; }
     ControlDeZoom& zoom() { return *zoom_; }
     DibujosDeAntemano& dibujosDeAntemano() { return *dibujosDeAntemano_; }
@@ -77,9 +83,11 @@ private:
     std::unique_ptr<VentanaDiario> diario_;
     std::unique_ptr<VentanaCaja> caja_;
     std::unique_ptr<VentanaFin> fin_;
+    std::unique_ptr<VentanaPartidas> partidas_;
     std::unique_ptr<TeclasDelPrograma> teclas_;
     std::unique_ptr<ControlDeZoom> zoom_;
     std::unique_ptr<DibujosDeAntemano> dibujosDeAntemano_;
+    std::unique_ptr<EscritorQt> escritor_;  // before the session goes: its last write is waited for
     int16_t escenaPreparada_ = 0;  // the scene whose neighbours are drawn ahead
 };
 

@@ -4,6 +4,7 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/opciones.h"
+#include "save/autoguardados.h"
 
 int main(int argc, char** argv) {
     // The options are read before the application exists, so that --help and a bad option need
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     garrofo::qt::ArranqueHecho();
     garrofo::qt::PrepararAplicacion(app);
     garrofo::qt::Enlace enlace;
+    enlace.Autoguardar(garrofo::CarpetaDeAutoguardados());
     enlace.Empezar(opciones);
     return app.exec();
 }

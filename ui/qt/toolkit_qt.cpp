@@ -36,8 +36,10 @@ void ToolkitQt::MostrarModal(Ventana v) {
     QEventLoop bucle;
     QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
     bucle.exec();
-    // The game window takes the keys again, as a window manager would hand it the focus back.
+    // The game window, or the menu under "Partidas", takes the keys again, as a window manager
+    // would hand it the focus back.
     if (VentanaJuego& juego = enlace_.juego(); juego.isVisible()) juego.activateWindow();
+    else if (QWidget& menu = enlace_.ventana(Ventana::Primero); menu.isVisible()) menu.activateWindow();
 }
 
 void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
@@ -55,7 +57,7 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
 
 void ToolkitQt::Terminar() {
     enlace_.juego().PararTemporizadores();
-    for (Ventana v : {Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
+    for (Ventana v : {Ventana::Partidas, Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
         enlace_.ventana(v).close();
     salir_();
 }

@@ -20,8 +20,8 @@ namespace garrofo::qt {
 
 namespace {
 
-constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte,
-                                 Ventana::YasTa};
+constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego,  Ventana::LibroAbierto,
+                                 Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
 
 QSize clienteDelJuego() {
     const Sitio& c = DisposicionJuego().cliente;

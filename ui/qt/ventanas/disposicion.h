@@ -74,6 +74,8 @@ const Disposicion& DisposicionPrimero();
 const Disposicion& DisposicionDiario();
 const Disposicion& DisposicionCaja();
 const Disposicion& DisposicionFin();
+const Disposicion& DisposicionPartidas();
+extern const Sitio kMiniatura;  // the size of a saved game's picture in "Partidas"
 
 // The row of `nombre`; throws when the table has no such control.
 const Control& ControlDe(const Disposicion& d, std::string_view nombre);

@@ -10,7 +10,9 @@ namespace {
 constexpr Letra kArialNegrita{Familia::Arial, 9.75, true};
 constexpr Letra kArial{Familia::Arial, 9.75};
 
-const std::array<Control, 10> kControles{{
+// "Continuar" and "Partidas" sit in the free space right of the buttons, shown only when the
+// game has autosaves.
+const std::array<Control, 12> kControles{{
     {"Image1", Tipo::Imagen, {120, 120, 6270, 2010}, {}, {}, kTextoDeVentana, {}, Borde::Simple},
     {"Label1", Tipo::Etiqueta, {120, 2160, 6255, 255}, "Pelufrax Juegos, presenta: GARROFO 3", kArialNegrita, kTextoDeVentana},
     {"Label4", Tipo::Etiqueta, {1440, 2520, 3255, 255}, "( DE VUELTA A LA TOLVERA )", kArial, kTextoDeVentana},
@@ -21,6 +23,8 @@ const std::array<Control, 10> kControles{{
     {"Cargar", Tipo::Boton, {1440, 3960, 1095, 375}, "Cargar"},
     {"Label3", Tipo::Etiqueta, {3600, 3840, 1815, 255}, "www.pelufrax.es", {}, kTextoDeVentana},
     {"Label2", Tipo::Etiqueta, {3600, 4080, 2775, 255}, "1999, Pelufrax Juegos", {}, kTextoDeVentana},
+    {"Continuar", Tipo::Boton, {2640, 3480, 900, 375}, "Continuar"},
+    {"Partidas", Tipo::Boton, {2640, 3960, 900, 375}, "Partidas"},
 }};
 
 const std::array<Accesible, 1> kAccesibles{{{"Image1", QAccessible::Graphic, "Garrofo 3"}}};

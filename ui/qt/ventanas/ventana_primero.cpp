@@ -4,6 +4,8 @@
 
 #include "programa/primero.h"
 #include "ui/qt/ventanas/control_imagen.h"
+#include "programa/autoguardar.h"
+#include "programa/partidas.h"
 #include "save/partida.h"
 
 namespace garrofo::qt {
@@ -22,13 +24,25 @@ VentanaPrimero::VentanaPrimero(Atender atender) : VentanaBase(DisposicionPrimero
     alPulsar(c_, "Command3", atender, PulsarSalir);
     alPulsar(c_, "Guardar", atender, PulsarGuardar);
     alPulsar(c_, "Cargar", atender, PulsarCargar);
+    alPulsar(c_, "Continuar", atender, PulsarContinuar);
+    alPulsar(c_, "Partidas", atender, PulsarPartidas);
+    for (const char* boton : {"Continuar", "Partidas"}) c_.De<QWidget>(boton)->hide();
+    // In reading order: each at the end of its row.
+    const char* orden[] = {"Command3", "Continuar", "Guardar", "Cargar", "Partidas"};
+    for (size_t i = 1; i < std::size(orden); ++i) QWidget::setTabOrder(c_.De<QWidget>(orden[i - 1]), c_.De<QWidget>(orden[i]));
     alCerrar = [atender] { atender(CerrarPrimero); };
 
 }
 
+void VentanaPrimero::Refrescar(Programa& p) {
+    PonerVisible(c_.De<QWidget>("Continuar"), HayContinuar(p));
+    PonerVisible(c_.De<QWidget>("Partidas"), HayPartidas(p));
+}
+
 void VentanaPrimero::showEvent(QShowEvent* e) {
     VentanaBase::showEvent(e);
-    c_.De<QWidget>("jugar")->setFocus();
+    QWidget* continuar = c_.De<QWidget>("Continuar");
+    (continuar->isVisibleTo(this) ? continuar : c_.De<QWidget>("jugar"))->setFocus();
 }
 
 }  // namespace garrofo::qt

@@ -1,5 +1,6 @@
 #pragma once
-// The title menu `Primero`: play, story, quit, save and load.
+// The title menu `Primero`: play, story, quit, save and load; with autosaves, continue and the
+// list of saved games.
 #include "ui/qt/atender.h"
 #include "ui/qt/ventanas/controles.h"
 #include "ui/qt/ventanas/ventana.h"
@@ -10,6 +11,8 @@ class VentanaPrimero : public VentanaBase {
 public:
     explicit VentanaPrimero(Atender atender);
     const Controles& controles() const { return c_; }
+    // "Continuar" and "Partidas" when the game has autosaves.
+    void Refrescar(Programa& p);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,0 +1,114 @@
+#include "programa/partidas.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+#include "programa/programa.h"
+#include "save/autoguardados.h"
+#include "save/lugar.h"
+#include "save/partida.h"
+
+namespace garrofo {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kEscenas{
+    "La fachada", "El cementerio", "El jardín",   "La entrada", "La escalera", "La cocina",
+    "El pasillo", "El aseo",       "El dormitorio", "El salón", "El cuarto de la caja", "El sótano",
+};
+
+EntradaDePartida leer(const std::string& ruta, bool autoguardado, int64_t cuando) {
+    Lectura l = LeerGuardado(ruta);
+    return {ruta, autoguardado, cuando, std::move(l.partida), std::move(l.motivo)};
+}
+
+std::vector<EntradaDePartida> leerTodas(const Programa& p) {
+    std::vector<EntradaDePartida> e;
+    for (const FicheroGuardado& f : Autoguardados(p.autoguardado.carpeta)) e.push_back(leer(f.ruta, true, f.cuando));
+    const std::string partida = RutaDePartida(p.partidaDeUsuario);
+    if (struct stat st{}; stat(partida.c_str(), &st) == 0) {
+        const int64_t cuando = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+        e.push_back(leer(partida, false, cuando));
+    }
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.cuando > b.cuando; });
+    return e;
+}
+
+EntradaDePartida* elegida(Programa& p) {
+    auto& l = p.partidas;
+    if (l.elegida < 0 || l.elegida >= static_cast<int>(l.entradas.size())) return nullptr;
+    return &l.entradas[static_cast<size_t>(l.elegida)];
+}
+
+}  // namespace
+
+std::string_view NombreDeEscena(int16_t pantalla) {
+    return pantalla >= 1 && pantalla <= 12 ? kEscenas[static_cast<size_t>(pantalla - 1)] : "";
+}
+
+std::string FechaDe(int64_t cuando) {
+    const time_t t = static_cast<time_t>(cuando / 1000000000);
+    tm local{};
+    localtime_r(&t, &local);
+    char texto[32];
+    std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M", &local);
+    return texto;
+}
+
+std::string TituloDeEntrada(const EntradaDePartida& e) {
+    if (!e.partida) return std::string(kDanada);
+    std::string t(NombreDeEscena(e.partida->pantalla));
+    if (!e.autoguardado) t += " (partida guardada)";
+    return t;
+}
+
+std::string DetalleDeEntrada(const EntradaDePartida& e) {
+    std::string t = FechaDe(e.cuando) + ". ";
+    if (!e.partida) return t + e.motivo + ".";
+    if (e.partida->objetos.empty()) return t + "No lleva nada.";
+    t += "Lleva: ";
+    for (size_t i = 0; i < e.partida->objetos.size(); ++i) t += (i ? ", " : "") + e.partida->objetos[i];
+    return t + ".";
+}
+
+std::string TextoDeEntrada(const EntradaDePartida& e) { return TituloDeEntrada(e) + ". " + DetalleDeEntrada(e); }
+
+void PulsarPartidas(Programa& p) {
+    p.partidas = {leerTodas(p), 0};
+    p.tk.MostrarModal(Ventana::Partidas);
+}
+
+void ElegirPartida(Programa& p, int indice) {
+    if (indice >= 0 && indice < static_cast<int>(p.partidas.entradas.size())) p.partidas.elegida = indice;
+}
+
+void CargarElegida(Programa& p) {
+    const EntradaDePartida* e = elegida(p);
+    if (!e || !e->partida) return;
+    // Read again: the file may have changed since the list was read.
+    const Lectura l = LeerGuardado(e->ruta);
+    if (!l.partida) {
+        p.tk.Mensaje(NoSeCarga(e->ruta, l.motivo), "Error", Icono::Ninguno);
+        return;
+    }
+    p.tk.Ocultar(Ventana::Partidas);
+    CargarYMostrar(p, *l.partida);
+}
+
+void BorrarElegida(Programa& p) {
+    const EntradaDePartida* e = elegida(p);
+    if (!e || !e->autoguardado) return;
+    unlink(e->ruta.c_str());
+    const int antes = p.partidas.elegida;
+    p.partidas.entradas = leerTodas(p);
+    p.partidas.elegida = std::min(antes, static_cast<int>(p.partidas.entradas.size()) - 1);
+    p.autoguardado.hay = !Autoguardados(p.autoguardado.carpeta).empty();
+}
+
+void CerrarPartidas(Programa& p) { p.tk.Ocultar(Ventana::Partidas); }
+
+}  // namespace garrofo
