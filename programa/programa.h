@@ -20,6 +20,7 @@ struct Programa {
     Pistas pistas;  // in memory only: a saved game knows nothing of them
     bool terminado = false;  // the program has ended: no event is handled any more
     bool partidaDeUsuario = false;  // the saved game lives in the user's data folder (save/lugar.h)
+    int partidasCargadas = 0;  // games loaded this run: speech says each
 
     // The game window, created with a new game the first time anything refers to it.
     Juego& juego();

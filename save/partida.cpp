@@ -67,6 +67,7 @@ void PulsarCargar(Programa& p) {
         return;
     }
     ponerPartida(j, *partida);
+    ++p.partidasCargadas;
     OlvidarPistas(p);
     p.tk.Ocultar(Ventana::Primero);
     p.tk.Mostrar(Ventana::Juego);
