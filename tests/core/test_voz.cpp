@@ -302,6 +302,12 @@ const CasoDeGuia kGuia[] = {
          b.Atender([](Programa& p) { p.MostrarModal(Ventana::CajaFuerte); });
      },
      {"D Caja fuerte."}},
+    {"a notice of a key the front-end does, as a text",
+     [](BancoDeVoz& b) {
+         b.s.Anunciar("Zoom 2×");
+         b.s.NombreEnfocado("Jugar");
+     },
+     {"D Zoom 2×"}},
     {"turned off it says so, then nothing",
      [](BancoDeVoz& b) {
          b.s.ApagarVoz();
