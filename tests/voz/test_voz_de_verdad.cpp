@@ -194,6 +194,9 @@ TEST_F(VozQueSeVa, ADaemonKilledThatCannotComeBackIsToldAndCtrlLBringsItBack) {
 TEST_F(VozQueSeVa, OnlyAModuleWithoutSpanishIsToldAsSuch) {
     QTemporaryDir dir;
     DemonioDePrueba demonio(dir, "AddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\nDefaultModule dummy\n");
+    // Started and answering first: on a busy machine the engine's own start may give up sooner.
+    QProcess::startDetached("speech-dispatcher", {"--spawn"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dir.filePath("run/speech-dispatcher/speechd.sock")); }, 10000));
     QString fallo;
     VozQt voz;
     voz.alFallar = [&](const QString& porque) { fallo = porque; };

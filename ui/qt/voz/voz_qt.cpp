@@ -62,8 +62,9 @@ bool servicioEnMarcha() {
 
 // Why the service does not answer: it had spoken this run and is gone; it runs but none of its
 // modules gives a voice; it is installed but does not start; or it is not installed.
-const char* sinServicio(bool yaHablo) {
+const char* sinServicio(const QString& motor, bool yaHablo) {
     if (yaHablo) return kServicioParado;
+    if (motor != QStringLiteral("speechd")) return kSinServicioDeVoz;
     if (servicioEnMarcha()) return kSinVozEnEspanol;
     if (!QStandardPaths::findExecutable("speech-dispatcher").isEmpty()) return kServicioQueNoArranca;
     return kSinServicioDeVoz;
@@ -88,12 +89,12 @@ public:
         roto_ = false;
         if (!QTextToSpeech::availableEngines().contains(voz_.motor)) return fallar(kSinMotorDeVoz);
         tts_ = std::make_unique<QTextToSpeech>(voz_.motor);
-        if (tts_->state() == QTextToSpeech::Error) return fallar(sinServicio(yaHablo_));
+        if (tts_->state() == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
         const QLocale es = Espanol(tts_->availableLocales());
         if (es.language() != QLocale::Spanish) return fallar(kSinVozEnEspanol);
         tts_->setLocale(es);
         QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-            if (s == QTextToSpeech::Error) return fallar(sinServicio(yaHablo_));
+            if (s == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
             if (s == QTextToSpeech::Speaking) yaHablo_ = true;
             if (s == QTextToSpeech::Ready) acabado();
         });
