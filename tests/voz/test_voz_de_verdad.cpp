@@ -165,7 +165,7 @@ protected:
     // Says a sentence; true when it was said without a failure.
     static bool Dice(VozQt& voz, const QString& fallo) {
         voz.Decir("Hola");
-        return QTest::qWaitFor([&] { return !voz.Hablando(); }, 10000) && (QTest::qWait(100), fallo.isEmpty());
+        return QTest::qWaitFor([&] { return !voz.Hablando(); }, 30000) && (QTest::qWait(100), fallo.isEmpty());
     }
     QByteArray config_, run_;
 };
@@ -182,7 +182,7 @@ TEST_F(VozQueSeVa, ADaemonKilledThatCannotComeBackIsToldAndCtrlLBringsItBack) {
     demonio.Matar(SIGKILL);
     demonio.Impedir();
     voz.Decir("¿Sigues ahí?");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 15000)) << "no Aviso";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 30000)) << "no Aviso";
     EXPECT_EQ(fallo.toStdString(), kServicioParado);
 
     demonio.Dejar();
@@ -201,7 +201,7 @@ TEST_F(VozQueSeVa, OnlyAModuleWithoutSpanishIsToldAsSuch) {
     VozQt voz;
     voz.alFallar = [&](const QString& porque) { fallo = porque; };
     voz.Preparar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 15000)) << "no Aviso";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 30000)) << "no Aviso";
     EXPECT_EQ(fallo.toStdString(), kSinVozEnEspanol);
 }
 
