@@ -1,5 +1,7 @@
 #include "programa/acciones.h"
 
+#include <string>
+
 #include "programa/pedir_pista.h"
 #include "programa/sesion.h"
 #include "side/caja.h"
@@ -12,12 +14,44 @@ namespace {
 
 using O = Orden;
 
-const std::vector<Accion> kAcciones = {
+constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// The key names of the letters, alone and with Shift: the table keeps pointers into them.
+const std::vector<std::string> kNombresDeLetras = [] {
+    std::vector<std::string> v;
+    for (char c : kLetras) v.push_back(std::string(1, c));
+    for (char c : kLetras) v.push_back("Shift+" + std::string(1, c));
+    return v;
+}();
+
+std::vector<Accion> conLetras(std::vector<Accion> v) {
+    auto tomada = [&](const std::string& tecla) {
+        for (const Accion& a : v)
+            for (const Atajo& t : a.atajos)
+                if (a.ambito == Ambito::Juego && t.tecla == tecla) return true;
+        return false;
+    };
+    for (Accion& a : v) {
+        if (a.ambito != Ambito::Juego || !a.atajos.empty()) continue;
+        std::vector<Atajo> letras;
+        for (const std::string& tecla : kNombresDeLetras)
+            if (!tomada(tecla)) letras.push_back({tecla.c_str(), O::Letra});
+        a.atajos = std::move(letras);
+    }
+    return v;
+}
+
+const std::vector<Accion> kAcciones = conLetras({
     {Ambito::Juego, "1 a 5, o I M H C U", "Ir a, Mirar, Hablar con, Coger, Usar",
      {{"1", O::IrA}, {"I", O::IrA}, {"2", O::Mirar}, {"M", O::Mirar}, {"3", O::Hablar}, {"H", O::Hablar},
       {"4", O::Coger}, {"C", O::Coger}, {"5", O::Usar}, {"U", O::Usar}}},
-    {Ambito::Juego, "→ o ↓", "lo siguiente que se puede señalar", {{"Right", O::Siguiente}, {"Down", O::Siguiente}}},
-    {Ambito::Juego, "← o ↑", "lo anterior", {{"Left", O::Anterior}, {"Up", O::Anterior}}},
+    {Ambito::Juego, "→", "lo siguiente que se puede señalar", {{"Right", O::Siguiente}}},
+    {Ambito::Juego, "←", "lo anterior", {{"Left", O::Anterior}}},
+    {Ambito::Juego, "↑ o ↓", "saltar entre el dibujo y la lista de objetos",
+     {{"Up", O::CambiarDeGrupo}, {"Down", O::CambiarDeGrupo}}},
+    {Ambito::Juego, "Inicio y Fin", "lo primero y lo último que se puede señalar",
+     {{"Home", O::PrimerObjetivo}, {"End", O::UltimoObjetivo}}},
+    // Filled by conLetras: the letters no other key of the game takes, and every one with Shift.
+    {Ambito::Juego, "A a Z (Mayús + I M H C U P)", "lo siguiente cuyo nombre empieza por esa letra", {}},
     {Ambito::Juego, "Intro", "«Siguiente» en una conversación; si no, actuar sobre lo señalado",
      {{"Return", O::Intro}, {"Enter", O::Intro}}},
     {Ambito::Juego, "Espacio (mantenido)", "ver todo lo que se puede señalar", {{"Space", O::VerTodoMientras}}},
@@ -49,7 +83,7 @@ const std::vector<Accion> kAcciones = {
      {{"Return", O::CargarPartida}, {"Enter", O::CargarPartida}}},
     {Ambito::Partidas, "Supr", "borrar la partida automática elegida, tras preguntar", {{"Del", O::BorrarPartida}}},
     {Ambito::Partidas, "Escape", "cerrar", {{"Esc", O::CerrarPartidas}}},
-};
+});
 
 void verbo(Sesion& s, Verbo v) {
     s.Atender([v](Programa& p) { PulsarVerbo(p, v); });
@@ -58,6 +92,11 @@ void verbo(Sesion& s, Verbo v) {
 }  // namespace
 
 std::span<const Accion> Acciones() { return kAcciones; }
+
+char LetraDe(std::string_view tecla) {
+    if (tecla.starts_with("Shift+")) tecla.remove_prefix(6);
+    return tecla.size() == 1 && kLetras.find(tecla[0]) != std::string_view::npos ? tecla[0] : 0;
+}
 
 std::string_view TituloDe(Ambito a) {
     switch (a) {
@@ -72,7 +111,7 @@ std::string_view TituloDe(Ambito a) {
     return "";
 }
 
-bool Hacer(Sesion& s, Orden o) {
+bool Hacer(Sesion& s, Orden o, std::string_view tecla) {
     switch (o) {
         case O::IrA: verbo(s, Verbo::Abrir); return true;
         case O::Mirar: verbo(s, Verbo::Mirar); return true;
@@ -81,6 +120,12 @@ bool Hacer(Sesion& s, Orden o) {
         case O::Usar: verbo(s, Verbo::Usar); return true;
         case O::Siguiente: s.MoverFoco(1); return true;
         case O::Anterior: s.MoverFoco(-1); return true;
+        case O::CambiarDeGrupo: s.CambiarDeGrupo(); return true;
+        case O::PrimerObjetivo: s.IrAlExtremo(false); return true;
+        case O::UltimoObjetivo: s.IrAlExtremo(true); return true;
+        case O::Letra:
+            if (const char c = LetraDe(tecla)) s.SaltarALetra(c);
+            return true;
         case O::Intro: s.PulsarIntro(); return true;
         case O::Menu: s.Atender(PulsarPalMenu); return true;
         case O::Pista: s.Atender(PedirPista); return true;

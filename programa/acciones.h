@@ -18,6 +18,8 @@ enum class Orden : uint8_t {
     // done by the core, as the click would
     IrA, Mirar, Hablar, Coger, Usar,   // the verbs
     Siguiente, Anterior,               // the keyboard's focus among the targets
+    CambiarDeGrupo, PrimerObjetivo, UltimoObjetivo,
+    Letra,                             // the next target whose name starts with the key's letter
     Intro,                             // "Siguiente" in a dialogue, else the press on the focus
     Menu,                              // "Menú"
     Pista,                             // "?": a hint
@@ -53,10 +55,14 @@ struct Accion {
 
 std::span<const Accion> Acciones();
 
+// The letter (A to Z) of a key name of the table ("C", "Shift+C"); 0 for any other.
+char LetraDe(std::string_view tecla);
+
 // The heading of the list's section for `a`.
 std::string_view TituloDe(Ambito a);
 
-// Does `o` through the session's one path of an event. False for an order the front-end does.
-bool Hacer(Sesion& s, Orden o);
+// Does `o` through the session's one path of an event; `tecla` is the row's key name, for
+// Orden::Letra. False for an order the front-end does.
+bool Hacer(Sesion& s, Orden o, std::string_view tecla = {});
 
 }  // namespace garrofo

@@ -24,6 +24,7 @@ struct Programa {
     bool partidaDeUsuario = false;  // the saved game lives in the user's data folder (save/lugar.h)
     Autoguardado autoguardado;
     ListaDePartidas partidas;  // what the "Partidas" window lists
+    int partidasCargadas = 0;  // games loaded this run: speech says each
 
     // The game window, created with a new game the first time anything refers to it.
     Juego& juego();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "programa/pedir_pista.h"
+#include "scenes/lugares.h"
+#include "side/caja.h"
 #include "side/fin.h"
 
 namespace garrofo {
@@ -29,6 +31,10 @@ Visto Sesion::ver() {
     Visto v;
     if (programa_.JuegoCreado()) {
         const Juego& j = programa_.juego();
+        if (juegoALaVista_) v.escena = std::string(NombreDeLugar(j.pantalla));
+        // As the command line shows it; the trailing space of "Usar Migas con " is not a word.
+        v.frase = j.acciones.caption;
+        while (!v.frase.empty() && v.frase.back() == ' ') v.frase.pop_back();
         v.resultado = siVisible(j.resultado);
         v.resultado2 = siVisible(j.Resultado2);
         // In a dialogue each line is said with who says it: the monk in one label, the partner in
@@ -42,6 +48,7 @@ Visto Sesion::ver() {
         v.pista = siVisible(j.pista);
         v.pistasPedidas = programa_.pistas.pedidas;
     }
+    v.partidasCargadas = programa_.partidasCargadas;
     if (diarioAbierto_) {
         const LibroAbierto& d = programa_.diario;
         v.pagina = "Página " + std::to_string(d.pagina) + " de " + std::to_string(PaginasDelDiario().size()) + ".\n" +
@@ -54,13 +61,33 @@ void Sesion::MostrarModal(Ventana v) {
     // What the handler changed so far is on show before the window; the window's text follows it.
     if (v == Ventana::LibroAbierto) diarioAbierto_ = true;
     lector_.Comparar(ver());
+    if (v == Ventana::CajaFuerte) lector_.Texto(std::string(kCajaFuerteAbierta));
     if (v == Ventana::YasTa) {
         lector_.Texto(std::string(kTituloFin));
         lector_.Texto(std::string(kTextoFin));
         lector_.Texto(LineaDePistas(programa_.pistas.pedidas));
     }
     tk_.MostrarModal(v);
-    if (v == Ventana::LibroAbierto) diarioAbierto_ = false;
+    if (v == Ventana::LibroAbierto) {
+        // Closed: its page is no longer read.
+        diarioAbierto_ = false;
+        lector_.Callar();
+    }
+}
+
+void Sesion::Mostrar(Ventana v) {
+    if (v == Ventana::Juego) juegoALaVista_ = true;
+    tk_.Mostrar(v);
+}
+
+void Sesion::Ocultar(Ventana v) {
+    if (v == Ventana::Juego) juegoALaVista_ = false;
+    tk_.Ocultar(v);
+}
+
+void Sesion::Anunciar(const std::string& texto) {
+    lector_.NuevoEvento();
+    lector_.Texto(texto);
 }
 
 void Sesion::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
@@ -97,6 +124,18 @@ const Objetivo* Sesion::Enfocado() {
 
 void Sesion::MoverFoco(int paso) {
     Atender([this, paso](Programa& p) { garrofo::MoverFoco(p, foco_, paso); });
+}
+
+void Sesion::CambiarDeGrupo() {
+    Atender([this](Programa& p) { garrofo::CambiarDeGrupo(p, foco_); });
+}
+
+void Sesion::IrAlExtremo(bool ultimo) {
+    Atender([this, ultimo](Programa& p) { garrofo::IrAlExtremo(p, foco_, ultimo); });
+}
+
+void Sesion::SaltarALetra(char letra) {
+    Atender([this, letra](Programa& p) { garrofo::SaltarALetra(p, foco_, letra); });
 }
 
 void Sesion::PulsarIntro() {

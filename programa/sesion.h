@@ -36,6 +36,9 @@ public:
     const Objetivo* Enfocado();
     void MoverFoco(int paso);  // an event: one target forwards (1) or backwards (-1)
     void PulsarIntro();        // an event: "Siguiente", or the press on the focused target
+    void CambiarDeGrupo();     // an event: between the scene's things and the inventory
+    void IrAlExtremo(bool ultimo);  // an event: the first or the last target
+    void SaltarALetra(char letra);  // an event: the next target whose name starts with `letra`
 
     // ---- reading aloud
     void EncenderVoz();  // says so, and starts from what is on show now
@@ -49,11 +52,13 @@ public:
         lector_.NuevoEvento();
         lector_.Texto(texto);
     }
+    // An event of the front-end's own that shows `texto` (the zoom changed): said as a text.
+    void Anunciar(const std::string& texto);
 
     // The program's toolkit: what a handler showed before it waits inside a modal window or a
     // message box is said first.
-    void Mostrar(Ventana v) override { tk_.Mostrar(v); }
-    void Ocultar(Ventana v) override { tk_.Ocultar(v); }
+    void Mostrar(Ventana v) override;
+    void Ocultar(Ventana v) override;
     void MostrarModal(Ventana v) override;
     void Mensaje(const std::string& texto, const std::string& titulo, Icono icono) override;
     void Terminar() override { tk_.Terminar(); }
@@ -67,6 +72,7 @@ private:
     Lector lector_;
     Programa programa_;
     bool diarioAbierto_ = false;
+    bool juegoALaVista_ = false;  // the game window is on show: its scene is said
 
     Foco foco_;
     std::vector<Objetivo> objetivos_;

@@ -71,6 +71,7 @@ void PulsarCargar(Programa& p) {
 
 void CargarYMostrar(Programa& p, const Partida& partida) {
     ponerPartida(p.juego(), partida);
+    ++p.partidasCargadas;
     OlvidarPistas(p);
     OtraPartida(p);
     p.tk.Ocultar(Ventana::Primero);

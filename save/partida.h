@@ -13,6 +13,8 @@ struct Juego;
 struct Programa;
 
 inline constexpr std::string_view kPartidaGuardada = "Partida guardada.";
+// Said aloud after a load: the loaded game shows no box.
+inline constexpr std::string_view kPartidaCargada = "Partida cargada.";
 // The "Error" box of a failed save: the file and the reason.
 std::string NoSeHaGuardado(const std::string& ruta, const std::string& motivo);
 inline constexpr std::string_view kPartidaInvalida = "La partida tiene datos que el fichero no puede guardar";

@@ -1,4 +1,6 @@
 #include "scenes/foco.h"
+
+#include "game/texto.h"
 #include "programa/programa.h"
 
 namespace garrofo {
@@ -33,14 +35,54 @@ const Objetivo* Enfocado(Foco& f, int16_t pantalla, const std::vector<Objetivo>&
     return &objetivos[static_cast<size_t>(donde)];
 }
 
-void MoverFoco(Programa& p, Foco& f, int paso) {
+namespace {
+
+void enfocar(Juego& j, Foco& f, const std::vector<Objetivo>& objetivos, int donde) {
+    fijar(f, j.pantalla, objetivos, donde);
+    j.muestra.caption = f.nombre;
+}
+
+// Moves the focus `paso` at a time from the focused target (from before the first, or after the
+// last, with none), wrapping, to the first target that `vale` accepts; the focused one is looked
+// at last.
+template <class Vale>
+void moverHasta(Programa& p, Foco& f, int paso, Vale vale) {
     Juego& j = p.juego();
     const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
     const int n = static_cast<int>(objetivos.size());
-    if (n == 0) return;
     const int antes = Enfocado(f, j.pantalla, objetivos) ? f.posicion : (paso > 0 ? -1 : n);
-    fijar(f, j.pantalla, objetivos, ((antes + paso) % n + n) % n);
-    j.muestra.caption = f.nombre;
+    for (int i = 1; i <= n; ++i) {
+        const int donde = ((antes + i * paso) % n + n) % n;
+        if (vale(objetivos[static_cast<size_t>(donde)])) return enfocar(j, f, objetivos, donde);
+    }
+}
+
+}  // namespace
+
+void MoverFoco(Programa& p, Foco& f, int paso) {
+    moverHasta(p, f, paso, [](const Objetivo&) { return true; });
+}
+
+void CambiarDeGrupo(Programa& p, Foco& f) {
+    Juego& j = p.juego();
+    const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
+    const Objetivo* o = Enfocado(f, j.pantalla, objetivos);
+    const bool aLaLista = !o || o->clase != ClaseObjetivo::Entrada;
+    // The scene's things come first in the targets, the entries after them.
+    for (size_t i = 0; i < objetivos.size(); ++i)
+        if ((objetivos[i].clase == ClaseObjetivo::Entrada) == aLaLista)
+            return enfocar(j, f, objetivos, static_cast<int>(i));
+}
+
+void IrAlExtremo(Programa& p, Foco& f, bool ultimo) {
+    Juego& j = p.juego();
+    const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
+    if (!objetivos.empty()) enfocar(j, f, objetivos, ultimo ? static_cast<int>(objetivos.size()) - 1 : 0);
+}
+
+void SaltarALetra(Programa& p, Foco& f, char letra) {
+    const std::string buscada = Mayusculas(std::string(1, letra));
+    moverHasta(p, f, 1, [&](const Objetivo& o) { return Mayusculas(o.nombre).starts_with(buscada); });
 }
 
 void PulsarIntro(Programa& p, Foco& f) {

@@ -27,6 +27,17 @@ const Objetivo* Enfocado(Foco& f, int16_t pantalla, const std::vector<Objetivo>&
 // Every change of the focus by the player passes here.
 void MoverFoco(Programa& p, Foco& f, int paso);
 
+// Between the scene's things (hotspots and the actor) and the inventory: to the first target of
+// the group the focus is not in; from no target, to the inventory. Nothing when that group is empty.
+void CambiarDeGrupo(Programa& p, Foco& f);
+
+// The first target (ultimo false) or the last one.
+void IrAlExtremo(Programa& p, Foco& f, bool ultimo);
+
+// The next target after the focused one, wrapping, whose name starts with `letra` (A to Z, either
+// case); nothing when none does.
+void SaltarALetra(Programa& p, Foco& f, char letra);
+
 // Enter: `Siguiente` while it is on show, otherwise the press on the focused target.
 void PulsarIntro(Programa& p, Foco& f);
 

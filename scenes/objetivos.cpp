@@ -14,12 +14,21 @@ namespace {
 
 float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
 
+// Where each actor's image stands over the scene picture, in the picture's twips: the game
+// window places both at left 5640, the picture at 120, 120.
+Punto sitioDe(Actor a) { return a == Actor::Virgen ? Punto{5520, 2400} : Punto{5520, 1680}; }
+
+// Left to right by the centre of the rectangle in the picture, ties by top.
+Punto claveDeOrden(const Objetivo& o) {
+    const Punto sitio = o.clase == ClaseObjetivo::Actor ? sitioDe(o.actor) : Punto{0, 0};
+    return {2 * sitio.x + o.x1 + o.x2, sitio.y + o.y1};
+}
+
 void anadirHotspots(const Juego& j, std::vector<Objetivo>& v) {
     const Dibujo* d = DibujoDe(j.Image1.picture);
     if (!d) return;
     // The last whole pixel of the picture, in twips.
     const float ancho = (d->ancho - 1) * kTwipsPorPixel, alto = (d->alto - 1) * kTwipsPorPixel;
-    const size_t primero = v.size();
     for (const Hotspot& h : Hotspots()) {
         if (h.escena != j.pantalla || !h.EnClic()) continue;
         Objetivo o{ClaseObjetivo::Hotspot, h.nombre, std::max(h.x1, 0.f), std::min(h.x2, ancho),
@@ -32,10 +41,6 @@ void anadirHotspots(const Juego& j, std::vector<Objetivo>& v) {
         o.salida = EsSalida(j.pantalla, o.nombre);
         v.push_back(std::move(o));
     }
-    std::stable_sort(v.begin() + static_cast<std::ptrdiff_t>(primero), v.end(), [](const Objetivo& a, const Objetivo& b) {
-        const float ca = a.x1 + a.x2, cb = b.x1 + b.x2;
-        return ca != cb ? ca < cb : a.y1 < b.y1;
-    });
 }
 
 void anadirActor(const Imagen& im, Actor a, Figura f, std::vector<Objetivo>& v) {
@@ -55,6 +60,10 @@ std::vector<Objetivo> ObjetivosDelMomento(const Juego& j) {
     anadirHotspots(j, v);
     anadirActor(j.Virgen, Actor::Virgen, Figura::Virgen, v);
     anadirActor(j.Fantasma, Actor::Fantasma, Figura::Fantasma, v);
+    std::stable_sort(v.begin(), v.end(), [](const Objetivo& a, const Objetivo& b) {
+        const Punto ca = claveDeOrden(a), cb = claveDeOrden(b);
+        return ca.x != cb.x ? ca.x < cb.x : ca.y < cb.y;
+    });
     for (int i = 0; i < j.objetos.Count(); ++i) {
         Objetivo o{ClaseObjetivo::Entrada, j.objetos.entries[i], 0, 0, 0, 0, 0, 0};
         o.entrada = i;

@@ -30,8 +30,8 @@ struct Objetivo {
     bool operator==(const Objetivo&) const = default;
 };
 
-// In a fixed order: the scene's hotspots left to right by the centre of their clipped
-// rectangle (ties by top), then the actor on show, then the entries top to bottom.
+// In a fixed order: the scene's hotspots and the actor on show left to right by the centre of
+// their rectangle in the picture (a hotspot's clipped; ties by top), then the entries top to bottom.
 std::vector<Objetivo> ObjetivosDelMomento(const Juego& j);
 
 // A point of the scene picture, in twips.

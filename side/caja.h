@@ -26,6 +26,9 @@ struct BotonSimbolo {
 // The ten symbol buttons, in their order on the pad (two columns, five rows).
 std::span<const BotonSimbolo> BotonesDeLaCaja();
 
+// Said aloud when the pad is shown.
+inline constexpr std::string_view kCajaFuerteAbierta = "Caja fuerte.";
+
 struct Programa;
 void CargarCaja(CajaFuerte& c);
 void PulsarSimbolo(Programa& p, Simbolo s);

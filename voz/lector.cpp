@@ -2,17 +2,26 @@
 
 #include <utility>
 
+#include "save/partida.h"
+
 namespace garrofo {
 
 const std::string_view kVozEncendida = "Leer en voz alta";
+const std::string_view kVozApagada = "Dejar de leer en voz alta";
 
 void Lector::Comparar(const Visto& ahora) {
     // Off, nothing is looked at: turning on starts from what is on show then.
     if (!encendido_) return;
-    const Visto antes = visto_;
+    Visto antes = visto_;
     visto_ = ahora;
-    // A dialogue shows one line at a time, in either label; a reply uses the first.
-    for (auto campo : {&Visto::resultado, &Visto::resultado2, &Visto::pagina})
+    // A loaded game is a new start: its scene is said even when it is the one on show.
+    if (visto_.partidasCargadas != antes.partidasCargadas) {
+        texto(std::string(kPartidaCargada));
+        antes.escena.clear();
+    }
+    // The sentence as the player builds it, the scene it took them to; a dialogue shows one line
+    // at a time, in either label; a reply uses the first.
+    for (auto campo : {&Visto::frase, &Visto::escena, &Visto::resultado, &Visto::resultado2, &Visto::pagina})
         if (!(visto_.*campo).empty() && visto_.*campo != antes.*campo) texto(visto_.*campo);
     if (!visto_.pista.empty() && (visto_.pista != antes.pista || visto_.pistasPedidas != antes.pistasPedidas))
         texto(visto_.pista);
@@ -54,8 +63,14 @@ void Lector::Encender(const Visto& ahora) {
 }
 
 void Lector::Apagar() {
+    if (!encendido_) return;
     encendido_ = false;
-    voz_.Callar();
+    // Said whole: nothing after it cuts it off.
+    voz_.Decir(std::string(kVozApagada));
+}
+
+void Lector::Callar() {
+    if (encendido_) voz_.Callar();
 }
 
 void Lector::NombreEnfocado(std::string_view n) {

@@ -11,10 +11,11 @@
 namespace garrofo {
 
 // What the player has been shown that speech cares about: "" for what is not on show. A hint is
-// said at each ask, also when the same text is asked again.
+// said at each ask, also when the same text is asked again; a loaded game says so, then its scene.
 struct Visto {
-    std::string resultado, resultado2, muestra, pagina, pista;
+    std::string escena, frase, resultado, resultado2, muestra, pagina, pista;
     int pistasPedidas = 0;
+    int partidasCargadas = 0;
     bool operator==(const Visto&) const = default;
 };
 
@@ -29,9 +30,12 @@ public:
     // A text shown in a window of its own (a message box, the end): said as a text.
     void Texto(const std::string& t);
 
-    // Speech on or off. Turning it on says so and starts from what is on show now.
+    // Speech on or off. Turning it on says so and starts from what is on show now; turning it off
+    // says so, and then nothing more.
     void Encender(const Visto& ahora);
     void Apagar();
+    // What is being said stops, and what waits is forgotten (a window that was being read closed).
+    void Callar();
     bool Encendido() const { return encendido_; }
 
     // A target got the keyboard's focus: its name is said each time, as a name.
@@ -52,7 +56,8 @@ private:
 // A button's caption as it is said: a caption of signs alone ("¿?") in words.
 std::string ParaDecir(std::string_view nombre);
 
-// The text spoken on turning speech on.
+// The texts spoken on turning speech on and off.
 extern const std::string_view kVozEncendida;
+extern const std::string_view kVozApagada;
 
 }  // namespace garrofo

@@ -81,6 +81,71 @@ TEST(Foco, KeySequences) {
     }
 }
 
+// The other moves: '|' between the scene's things and the inventory (Up or Down), '[' the first
+// target (Home), ']' the last (End), a letter the next target whose name starts with it.
+struct CasoDeSalto {
+    int16_t escena;
+    bool conObjetos;  // Biblia, Gusano, Tarro, Brebaje Lunar; else none
+    const char* teclas;
+    const char* enfocado;
+};
+
+// Scene 2: Principal, Tumba 1, Tumba 2, Virgen, Tierra, Tumba 3, then the entries.
+const CasoDeSalto kSaltos[] = {
+    {2, true, "|", "Biblia"},          // from no target to the inventory
+    {2, true, "||", "Principal"},      // and back to the scene's first thing
+    {2, true, ">>>>|", "Biblia"},      // from the Virgin too
+    {2, true, "]|", "Principal"},
+    {2, true, "]<<|", "Principal"},
+    {2, false, "|", ""},               // no inventory: nowhere to go
+    {2, false, ">>|", "Tumba 1"},
+    {2, true, "]", "Brebaje Lunar"},
+    {2, true, ">>>[", "Principal"},
+    {2, true, "][>", "Tumba 1"},
+    {2, true, "]<<<<<<", "Virgen"},    // the Virgin where she stands, not after every thing
+    {2, true, "v", "Virgen"},
+    {2, true, "t", "Tumba 1"},
+    {2, true, "tt", "Tumba 2"},
+    {2, true, "ttt", "Tierra"},
+    {2, true, "tttt", "Tumba 3"},
+    {2, true, "ttttt", "Tarro"},
+    {2, true, "tttttt", "Tumba 1"},    // wraps
+    {2, true, "]t", "Tumba 1"},
+    {2, true, "TT", "Tumba 2"},        // either case
+    {2, true, "bb", "Brebaje Lunar"},
+    {2, true, "x", ""},                // no name starts with it: nothing moves
+    {2, true, ">>x", "Tumba 1"},
+    {2, true, ">>p", "Principal"},
+    {3, true, "s", "Sótano"},
+    {8, false, "f", "Fantasma"},
+    {8, false, "<<", "Fantasma"},   // the ghost before the last thing, Vater
+};
+
+TEST(Foco, JumpsBetweenGroupsToTheEndsAndByLetter) {
+    for (const CasoDeSalto& c : kSaltos) {
+        SCOPED_TRACE(std::to_string(c.escena) + " / " + c.teclas);
+        Banco b;
+        Juego& j = b.j();
+        j.pantalla = c.escena;
+        RestaurarEscena(j);
+        j.objetos.entries.clear();
+        if (c.conObjetos) j.objetos.entries = {"Biblia", "Gusano", "Tarro", "Brebaje Lunar"};
+        Foco f;
+        for (const char* t = c.teclas; *t; ++t) {
+            switch (*t) {
+                case '>': MoverFoco(b.p, f, 1); break;
+                case '<': MoverFoco(b.p, f, -1); break;
+                case '|': CambiarDeGrupo(b.p, f); break;
+                case '[': IrAlExtremo(b.p, f, false); break;
+                case ']': IrAlExtremo(b.p, f, true); break;
+                default: SaltarALetra(b.p, f, *t); break;
+            }
+            EXPECT_EQ(j.muestra.caption, enfocado(b, f)) << "the name shows as pointing would show it";
+        }
+        EXPECT_EQ(enfocado(b, f), c.enfocado);
+    }
+}
+
 TEST(Foco, NothingToFocusInAnEmptyMoment) {
     Banco b;
     Juego& j = b.j();

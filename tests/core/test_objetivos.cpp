@@ -13,7 +13,7 @@ namespace {
 
 struct EscenaEsperada {
     int16_t escena;
-    std::vector<std::string> nombres;  // left to right
+    std::vector<std::string> nombres;  // left to right, the actor on show among the hotspots
     std::set<std::string> salidas;     // the ones whose "Ir a" changes the scene
 };
 
@@ -21,14 +21,14 @@ struct EscenaEsperada {
 // and the garden's hatch answer "Ir a" with a reply only: no way out.
 const EscenaEsperada kEscenas[] = {
     {1, {"Jardin", "Luna", "Casa", "Cementerio"}, {"Jardin", "Casa", "Cementerio"}},
-    {2, {"Principal", "Tumba 1", "Tumba 2", "Tierra", "Tumba 3"}, {"Principal"}},
+    {2, {"Principal", "Tumba 1", "Tumba 2", "Virgen", "Tierra", "Tumba 3"}, {"Principal"}},
     {3, {"Sótano", "Principal"}, {"Principal"}},
     {4, {"Puerta", "Cuadro Izquierdo", "Cuadro Derecho", "Pasillo"}, {"Pasillo"}},
     {5, {"Principal", "Puerta Izquierda", "Puerta Derecha", "Pasillo"},
      {"Principal", "Puerta Izquierda", "Puerta Derecha", "Pasillo"}},
     {6, {"Puerta", "Nevera", "Armarios", "Sofá"}, {"Puerta"}},
     {7, {"Pasillo", "Plantujo", "Puerta Izquierda", "Puerta Derecha"}, {"Pasillo", "Puerta Izquierda", "Puerta Derecha"}},
-    {8, {"Puerta", "Lavabo", "Bañera", "Botiquín", "Vater"}, {"Puerta"}},
+    {8, {"Puerta", "Lavabo", "Bañera", "Botiquín", "Fantasma", "Vater"}, {"Puerta"}},
     {9, {"Puerta", "Armario", "Cama", "Estantería"}, {"Puerta"}},
     {10, {"Pasillo", "Cuadro Izquierdo", "Televisión", "Cuadro Derecho", "Escaleras", "Sofá"}, {"Pasillo", "Escaleras"}},
     {11, {"Cuadro", "Caja Fuerte", "Pasillo"}, {"Pasillo"}},
@@ -43,7 +43,7 @@ void EnEscena(Banco& b, int16_t n, std::vector<std::string> objetos = {"Biblia",
     j.objetos.entries = std::move(objetos);
 }
 
-TEST(Objetivos, EveryScenesHotspotsInOrderWithTheActorAndTheEntriesAfter) {
+TEST(Objetivos, EveryScenesHotspotsAndActorInOrderWithTheEntriesAfter) {
     for (const EscenaEsperada& e : kEscenas) {
         SCOPED_TRACE(e.escena);
         Banco b;
@@ -55,16 +55,15 @@ TEST(Objetivos, EveryScenesHotspotsInOrderWithTheActorAndTheEntriesAfter) {
             if (o.salida) salidas.push_back(o.nombre);
         }
         std::vector<std::string> esperados = e.nombres;
-        if (e.escena == 2) esperados.push_back("Virgen");
-        if (e.escena == 8) esperados.push_back("Fantasma");
         esperados.insert(esperados.end(), {"Biblia", "Gusano"});
         EXPECT_EQ(nombres, esperados);
         EXPECT_EQ(std::set<std::string>(salidas.begin(), salidas.end()), e.salidas);
         for (size_t i = 0; i < v.size(); ++i) {
             const Objetivo& o = v[i];
-            EXPECT_EQ(o.clase, i < e.nombres.size() ? ClaseObjetivo::Hotspot
-                               : o.entrada >= 0  ? ClaseObjetivo::Entrada
-                                                 : ClaseObjetivo::Actor);
+            const bool actor = o.nombre == "Virgen" || o.nombre == "Fantasma";
+            EXPECT_EQ(o.clase, i >= e.nombres.size() ? ClaseObjetivo::Entrada
+                               : actor               ? ClaseObjetivo::Actor
+                                                     : ClaseObjetivo::Hotspot);
         }
     }
 }

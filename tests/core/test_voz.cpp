@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "en_directorio.h"
 #include "fake_toolkit.h"
 #include "jugador.h"
 #include "side/diario.h"
@@ -12,6 +13,8 @@
 #include "story/conversaciones.h"
 #include "story/filas.h"
 #include "programa/primero.h"
+#include "save/partida.h"
+#include "side/caja.h"
 #include "voz_grabada.h"
 
 namespace garrofo::test {
@@ -99,20 +102,23 @@ TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
     b.s.EncenderVoz();
     EXPECT_EQ(b.voz.dicho, Dicho{"D Leer en voz alta"});
 
+    // Each verb and sentence as it is built, the scenes entered, every text in its turn.
     const Guion& virgen = GuionDe(Companero::Virgen);
     Dicho esperado{
-        "D ¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios y todo!!.",
+        "D La fachada", "D Ir a", "D Ir a Cementerio", "A El cementerio", "D Mirar", "D Mirar Virgen",
+        "A ¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios y todo!!.",
+        "D Hablar con", "D Hablar con Virgen",
     };
-    for (size_t i = 0; i < virgen.size(); ++i) esperado.push_back("D " + LineaDeLaVirgen(i));
-    esperado.push_back("D " + Pagina(1));
-    esperado.push_back("D " + Pagina(2));
-    esperado.push_back("D " + std::string(kRespuestaHablar));
-    esperado.push_back("D " + std::string(kTituloFin));
+    for (size_t i = 0; i < virgen.size(); ++i) esperado.push_back((i == 0 ? "A " : "D ") + LineaDeLaVirgen(i));
+    esperado.insert(esperado.end(), {"D Mirar", "D Mirar Diario", "A " + Pagina(1), "D " + Pagina(2)});
+    esperado.insert(esperado.end(), {"D Hablar con", "D Hablar con Biblia", "A " + std::string(kRespuestaHablar)});
+    esperado.insert(esperado.end(), {"D Usar", "D Usar Brebaje Lunar con", "D Usar Brebaje Lunar con Virgen"});
+    esperado.push_back("A " + std::string(kTituloFin));
     esperado.push_back("A " + std::string(kTextoFin));
     esperado.push_back("A " + LineaDePistas(0));
     EXPECT_EQ(JugarUnRato(b), esperado);
     // The diary's lines are joined where the page cut them.
-    EXPECT_NE(esperado[10].find("Algo pasa con 'La Tolvera'. Sus paredes ya no me resultan"), std::string::npos);
+    EXPECT_NE(esperado[9 + virgen.size() + 2].find("Algo pasa con 'La Tolvera'. Sus paredes ya no me resultan"), std::string::npos);
 }
 
 TEST(Voz, OffSaysNothing) {
@@ -139,9 +145,8 @@ TEST(Voz, TurnedOnItStartsFromWhatIsOnShowAndTurnedOffItStops) {
     b.Atender([](Programa& p) { p.juego().muestra.caption = "Luna"; });
     EXPECT_EQ(b.voz.dicho, (Dicho{"D Leer en voz alta", "D Luna"}));
     b.s.ApagarVoz();
-    EXPECT_FALSE(b.voz.hablando);
     b.Atender([](Programa& p) { MostrarRespuesta(p.juego(), "Después"); });
-    EXPECT_EQ(b.voz.dicho.size(), 2u);
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D Leer en voz alta", "D Luna", "D " + std::string(kVozApagada)}));
 }
 
 // ---- names and interruptions, as sequences of events
@@ -268,6 +273,111 @@ TEST(Voz, EachPartThePlayerMovesToCutsOffWhatIsSaid) {
     b.s.ApagarVoz();
     b.s.LeerParte("Al final.");
     EXPECT_EQ(b.voz.dicho.size(), 3u);
+}
+
+// ---- what guides the player: each case starts in the front of the house, speech on and quiet
+
+struct CasoDeGuia {
+    const char* que;
+    std::function<void(BancoDeVoz&)> hacer;
+    Dicho dicho;
+};
+
+void AEscena(BancoDeVoz& b, int16_t n) {
+    b.Atender([n](Programa& p) { IrAPantalla(p.juego(), n, 3000, Holder::Prota1, Cambio::Igual, Cambio::Igual); });
+}
+
+const CasoDeGuia kGuia[] = {
+    {"a verb, then the sentence as it grows",
+     [](BancoDeVoz& b) {
+         b.Verbo(V::Usar);
+         b.Lista("Biblia");
+     },
+     {"D Usar", "D Usar Biblia con"}},
+    {"another verb starts the sentence again",
+     [](BancoDeVoz& b) {
+         b.Verbo(V::Mirar);
+         b.Verbo(V::Coger);
+     },
+     {"D Mirar", "D Coger"}},
+    {"the scene's name on entering it, not on staying",
+     [](BancoDeVoz& b) {
+         AEscena(b, 4);
+         AEscena(b, 4);
+         AEscena(b, 2);
+     },
+     {"D La entrada", "D El cementerio"}},
+    {"back from the title menu the scene is said again",
+     [](BancoDeVoz& b) {
+         b.Atender(PulsarPalMenu);
+         b.Atender(PulsarJugar);
+     },
+     {"D La fachada"}},
+    {"the safe's pad",
+     [](BancoDeVoz& b) {
+         b.tk.enModal = [](Ventana v) { EXPECT_EQ(v, Ventana::CajaFuerte); };
+         b.Atender([](Programa& p) { p.MostrarModal(Ventana::CajaFuerte); });
+     },
+     {"D Caja fuerte."}},
+    {"a notice of a key the front-end does, as a text",
+     [](BancoDeVoz& b) {
+         b.s.Anunciar("Zoom 2×");
+         b.s.NombreEnfocado("Jugar");
+     },
+     {"D Zoom 2×"}},
+    {"turned off it says so, then nothing",
+     [](BancoDeVoz& b) {
+         b.s.ApagarVoz();
+         b.s.ApagarVoz();
+         b.Verbo(V::Mirar);
+     },
+     {"D Dejar de leer en voz alta"}},
+};
+
+void PrintTo(const CasoDeGuia& c, std::ostream* os) { *os << c.que; }
+
+class VozQueGuia : public ::testing::TestWithParam<CasoDeGuia> {};
+
+TEST_P(VozQueGuia, SaysWhatTheTableSays) {
+    const CasoDeGuia& c = GetParam();
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.s.EncenderVoz();
+    b.voz.dicho.clear();
+    b.voz.hablando = false;
+    c.hacer(b);
+    EXPECT_EQ(b.voz.dicho, c.dicho);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VozQueGuia, ::testing::ValuesIn(kGuia));
+
+class VozYPartida : public EnDirectorio {};
+
+// The loaded game shows no box: speech says it, then its scene, also when it is the one on show.
+TEST_F(VozYPartida, ALoadedGameIsSaidWithItsScene) {
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.Atender(PulsarPalMenu);
+    b.Atender(PulsarGuardar);
+    b.s.EncenderVoz();
+    b.voz.dicho.clear();
+    b.Atender(PulsarCargar);
+    EXPECT_EQ(b.voz.dicho, (Dicho{"D " + std::string(kPartidaCargada), "A La fachada"}));
+}
+
+TEST(Voz, ClosingTheDiaryStopsItsPage) {
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.s.EncenderVoz();
+    CogerObjeto(b.j(), "Diario");
+    b.tk.enModal = [&](Ventana) {
+        EXPECT_TRUE(b.voz.hablando) << "the page is being read";
+        b.Atender(PulsarYaLoHeLeido);
+    };
+    b.Verbo(V::Mirar);
+    b.Lista("Diario");
+    EXPECT_EQ(b.voz.dicho.back(), "A " + Pagina(1));
+    EXPECT_FALSE(b.voz.hablando);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(Teclas, ArrowsMoveTheFocusAndNameItEnterActsEscapeIsTheMenu) {
     EXPECT_FALSE(revelado(b).isVisible());
     Tecla(Qt::Key_Right);
     EXPECT_EQ(muestra(b), "Jardin");
-    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Right);
     EXPECT_EQ(muestra(b), "Luna");
     // The focused one is drawn, alone, also without the reveal.
     ASSERT_TRUE(revelado(b).isVisible());
@@ -83,7 +83,23 @@ TEST(Teclas, ArrowsMoveTheFocusAndNameItEnterActsEscapeIsTheMenu) {
     ASSERT_EQ(marcas.size(), 1u);
     EXPECT_EQ(marcas[0].nombre, "Luna");
     EXPECT_TRUE(marcas[0].enfocada);
+    // Down and Up jump between the scene and the inventory; Home and End; a letter, with Shift
+    // where the letter is a verb's.
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(muestra(b), "Biblia");
     Tecla(Qt::Key_Up);
+    EXPECT_EQ(muestra(b), "Jardin");
+    Tecla(Qt::Key_End);
+    EXPECT_EQ(muestra(b), "Biblia");
+    Tecla(Qt::Key_Home);
+    EXPECT_EQ(muestra(b), "Jardin");
+    Tecla(Qt::Key_L);
+    EXPECT_EQ(muestra(b), "Luna");
+    Tecla(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(muestra(b), "Casa");
+    EXPECT_EQ(b.j().acciones.caption, "") << "Shift and a verb's letter is no verb";
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Left);
     Tecla(Qt::Key_Left);
     EXPECT_EQ(muestra(b), "Biblia");
     // An entry is marked in the list, not over the scene.

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "ayuda/banco.h"
 #include "ayuda/nitidez.h"
@@ -24,6 +25,7 @@
 #include "ui/qt/dibujo/dibujos_de_antemano.h"
 #include "ui/qt/opciones.h"
 #include "ui/qt/preferencias.h"
+#include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
@@ -381,6 +383,77 @@ TEST(Zoom, TheFullScreenFactorFitsTheLayoutToTheScreen) {
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(ControlDeZoom::QueCabe({703, 519}, c.pantalla), c.factor) << c.pantalla.width() << "x" << c.pantalla.height();
+}
+
+// The first start on a large screen, and what every zoom key tells the player. On the tests' own
+// 3840 x 2160 screen.
+class PrimerZoom : public EnDirectorioVacio {
+protected:
+    static bool cuatroK() { return QGuiApplication::primaryScreen()->availableGeometry().height() >= 2160; }
+};
+
+TEST_F(PrimerZoom, AFirstStartTakesTheLargestStepWithinTwoThirdsOfTheScreenAndAChoiceIsKept) {
+    if (!cuatroK()) GTEST_SKIP() << "needs the 3840 x 2160 screen";
+    struct Caso {
+        std::optional<double> guardado;  // the zoom the player chose in an earlier run
+        double zoom;
+    };
+    // 2.5x: a game window 1298 pixels high, within 1440; 3x would be 1557.
+    for (const Caso& c : {Caso{std::nullopt, 2.5}, Caso{1.0, 1.0}, Caso{1.5, 1.5}}) {
+        SCOPED_TRACE(c.guardado.value_or(0));
+        QFile::remove(QSettings("Pelufrax Juegos", "Garrofo 3").fileName());
+        if (c.guardado) GuardarZoom(*c.guardado);
+        {
+            Banco b;
+            b.enlace.zoomSegunPantalla = true;
+            b.Jugar();
+            EXPECT_EQ(Zoom(), c.zoom);
+            if (!c.guardado) {
+                const int alto = QGuiApplication::primaryScreen()->availableGeometry().height();
+                EXPECT_LE(b.vj().frameGeometry().height(), alto * 2 / 3);
+                EXPECT_GT(519 * 3.0, alto * 2 / 3) << "the next step would pass two thirds";
+            }
+        }
+        if (!c.guardado) {
+            EXPECT_FALSE(QFile::exists(QSettings("Pelufrax Juegos", "Garrofo 3").fileName()))
+                << "a choice the game made is not the player's: nothing written";
+        }
+    }
+}
+
+TEST_F(PrimerZoom, EveryZoomKeyShowsAShortNoticeThatGoesAway) {
+    if (!cuatroK()) GTEST_SKIP() << "needs the 3840 x 2160 screen";
+    Banco b;
+    b.Jugar();
+    auto nota = [&]() -> std::string {
+        const QLabel* l = b.enlace.nota().EnPantalla();
+        return l ? l->text().toStdString() : "";
+    };
+    struct Paso {
+        Qt::Key tecla;
+        const char* nota;
+    };
+    const Paso pasos[] = {
+        {Qt::Key_Minus, "Zoom mínimo"}, {Qt::Key_Equal, "Zoom 1,5×"}, {Qt::Key_Equal, "Zoom 2×"},
+        {Qt::Key_Equal, "Zoom 2,5×"},   {Qt::Key_Equal, "Zoom 3×"},   {Qt::Key_Equal, "Zoom máximo"},
+        {Qt::Key_0, "Zoom 1×"},
+    };
+    for (const Paso& p : pasos) {
+        QTest::keyClick(b.vj().windowHandle(), p.tecla, Qt::ControlModifier);
+        EXPECT_EQ(nota(), p.nota);
+        const QLabel* l = b.enlace.nota().EnPantalla();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->window(), &b.vj());
+        EXPECT_TRUE(b.vj().rect().contains(l->geometry())) << "on the window, whole";
+    }
+    // In the title menu too.
+    Clic(b.Control("PalMenu"));
+    QTest::keyClick(b.enlace.primero().windowHandle(), Qt::Key_Equal, Qt::ControlModifier);
+    ASSERT_NE(b.enlace.nota().EnPantalla(), nullptr);
+    EXPECT_EQ(b.enlace.nota().EnPantalla()->window(), &b.enlace.primero());
+    QDir().mkpath(CARPETA_CAPTURAS);
+    b.enlace.primero().grab().save(QString(CARPETA_CAPTURAS) + "/aviso-de-zoom.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nota().empty(); }, 3000)) << "the notice stays";
 }
 
 }  // namespace

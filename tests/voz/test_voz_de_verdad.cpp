@@ -23,25 +23,37 @@ const char* const kFrase = "¿Dónde está la llave pequeña? ¡Debajo del sofá
 // neither a daemon of the user's nor their settings take part. It leaves when the test does.
 class DemonioDePrueba {
 public:
-    explicit DemonioDePrueba(const QTemporaryDir& dir) : dir_(dir) {
+    // `modulos`: the configuration's module lines; espeak-ng's by default.
+    explicit DemonioDePrueba(const QTemporaryDir& dir, const char* modulos = kEspeak) : dir_(dir) {
         QDir(dir.path()).mkpath("config/speech-dispatcher");
         QDir(dir.path()).mkpath("run");
         QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile conf(dir.filePath("config/speech-dispatcher/speechd.conf"));
         EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
         conf.write("AudioOutputMethod \"alsa\"\n"
-                   "AudioALSADevice \"null\"\n"
-                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                   "DefaultModule espeak-ng\n"
-                   "DefaultLanguage \"es\"\n");
+                   "AudioALSADevice \"null\"\n");
+        conf.write(modulos);
+        conf.write("DefaultLanguage \"es\"\n");
         qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
         qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
     }
-    ~DemonioDePrueba() {
+    ~DemonioDePrueba() { Matar(SIGTERM); }
+
+    void Matar(int senal) {
         QFile pid(dir_.filePath("run/speech-dispatcher/pid/speech-dispatcher.pid"));
         if (pid.open(QIODevice::ReadOnly))
-            if (const int n = pid.readAll().trimmed().toInt(); n > 0) ::kill(n, SIGTERM);
+            if (const int n = pid.readAll().trimmed().toInt(); n > 0) ::kill(n, senal);
     }
+    // A file where the daemon makes its folder: it cannot start again until Dejar().
+    void Impedir() {
+        QDir(dir_.filePath("run/speech-dispatcher")).removeRecursively();
+        QFile f(dir_.filePath("run/speech-dispatcher"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    void Dejar() { QFile::remove(dir_.filePath("run/speech-dispatcher")); }
+
+    static constexpr const char* kEspeak = "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                           "DefaultModule espeak-ng\n";
 
 private:
     const QTemporaryDir& dir_;
@@ -135,6 +147,62 @@ TEST_P(SalidaConVoz, EndsTheProcessWithinASecond) {
     ASSERT_TRUE(acabo) << "still running " << ms << " ms after taking the way out";
     EXPECT_EQ(juego.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(juego.exitCode(), 0);
+}
+
+// The one "Aviso" says why speech stopped, and Ctrl+L (a new Preparar) brings it back once the
+// service can run again. Each case with a daemon of its own, left as the suite's was found.
+class VozQueSeVa : public VozDeVerdad {
+protected:
+    void SetUp() override {
+        VozDeVerdad::SetUp();
+        config_ = qgetenv("XDG_CONFIG_HOME");
+        run_ = qgetenv("XDG_RUNTIME_DIR");
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", config_);
+        qputenv("XDG_RUNTIME_DIR", run_);
+    }
+    // Says a sentence; true when it was said without a failure.
+    static bool Dice(VozQt& voz, const QString& fallo) {
+        voz.Decir("Hola");
+        return QTest::qWaitFor([&] { return !voz.Hablando(); }, 30000) && (QTest::qWait(100), fallo.isEmpty());
+    }
+    QByteArray config_, run_;
+};
+
+TEST_F(VozQueSeVa, ADaemonKilledThatCannotComeBackIsToldAndCtrlLBringsItBack) {
+    QTemporaryDir dir;
+    DemonioDePrueba demonio(dir);
+    QString fallo;
+    VozQt voz;
+    voz.alFallar = [&](const QString& porque) { fallo = porque; };
+    voz.Preparar();
+    ASSERT_TRUE(Dice(voz, fallo)) << fallo.toStdString();
+
+    demonio.Matar(SIGKILL);
+    demonio.Impedir();
+    voz.Decir("¿Sigues ahí?");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 30000)) << "no Aviso";
+    EXPECT_EQ(fallo.toStdString(), kServicioParado);
+
+    demonio.Dejar();
+    fallo.clear();
+    voz.Preparar();
+    EXPECT_TRUE(Dice(voz, fallo)) << fallo.toStdString();
+}
+
+TEST_F(VozQueSeVa, OnlyAModuleWithoutSpanishIsToldAsSuch) {
+    QTemporaryDir dir;
+    DemonioDePrueba demonio(dir, "AddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\nDefaultModule dummy\n");
+    // Started and answering first: on a busy machine the engine's own start may give up sooner.
+    QProcess::startDetached("speech-dispatcher", {"--spawn"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dir.filePath("run/speech-dispatcher/speechd.sock")); }, 10000));
+    QString fallo;
+    VozQt voz;
+    voz.alFallar = [&](const QString& porque) { fallo = porque; };
+    voz.Preparar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fallo.isEmpty(); }, 30000)) << "no Aviso";
+    EXPECT_EQ(fallo.toStdString(), kSinVozEnEspanol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminos, SalidaConVoz,

@@ -137,7 +137,8 @@ TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
     EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
     Escuchar();
-    EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida)}));
+    // The game's scene on "Jugar", and turning off is said before the voice goes quiet.
+    EXPECT_EQ(Grabado(), (Dicho{"idioma\tes_ES", Voz(kVozEncendida), Voz("La fachada"), Voz(kVozApagada)}));
 }
 
 TEST_F(VozGrabada, RememberedOnItStartsOn) {
@@ -195,16 +196,23 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     Escuchar();
     TirarElBrebaje(b, [&] { Escuchar(); });
 
-    // The pointer passes over the cemetery's way and the Virgin (once, however often it goes back).
-    Dicho esperado{"idioma\tes_ES", Voz(kVozEncendida), Voz("Cementerio"), Voz("Virgen"),
+    // Each verb and sentence as it is built (the names under the pointer wait for them and are
+    // dropped), the scenes entered, every text in its turn.
+    Dicho esperado{"idioma\tes_ES", Voz(kVozEncendida), Voz("La fachada"), Voz("Ir a"), Voz("Ir a Cementerio"),
+                   Voz("El cementerio"), Voz("Mirar"), Voz("Mirar Virgen"),
                    Voz("¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios "
-                       "y todo!!.")};
+                       "y todo!!."),
+                   Voz("Hablar con"), Voz("Hablar con Virgen")};
     for (size_t i = 0; i < GuionDe(Companero::Virgen).size(); ++i) esperado.push_back(Voz(LineaDeLaVirgen(i)));
+    esperado.insert(esperado.end(), {Voz("Mirar"), Voz("Mirar Diario")});
     for (int pagina : {1, 2}) esperado.push_back(Voz(Pagina(pagina)));
     // The diary's button takes the focus from the one its window gave it first (dropped then,
     // since the page was being read).
     esperado.push_back(Voz("Ya lo he leido todo"));
-    for (std::string_view t : {kRespuestaHablar, kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
+    esperado.insert(esperado.end(), {Voz("Hablar con"), Voz("Hablar con Biblia"), Voz(kRespuestaHablar)});
+    // The brew and the Virgin picked at once: the half sentence waiting behind "Usar" gives way.
+    esperado.insert(esperado.end(), {Voz("Usar"), Voz("Usar Brebaje Lunar con Virgen")});
+    for (std::string_view t : {kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
     esperado.push_back(Voz(LineaDePistas(0)));
     EXPECT_EQ(Grabado(), esperado);
 }

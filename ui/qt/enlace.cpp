@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSessionManager>
+#include <QKeySequence>
+
+#include <string>
 
 #include "ui/qt/zoom.h"
 #include "ui/qt/escritor_qt.h"
@@ -17,6 +20,7 @@
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
+#include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
@@ -34,6 +38,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
+    nota_ = std::make_unique<NotaBreve>();
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
         if (!sesion_.Terminado()) Refrescar();
@@ -62,7 +67,7 @@ Enlace::~Enlace() {
 void Enlace::Empezar(const Opciones& opciones) {
     const Ajustes a = Resolver(opciones, LeerPreferencias());
     programa().partidaDeUsuario = a.partidaDeUsuario;
-    zoom_->Empezar(a);
+    zoom_->Empezar(a, zoomSegunPantalla);
     EmpezarVoz(a);
     tk_.Mostrar(Ventana::Primero);
 }
@@ -84,7 +89,9 @@ std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) const {
 }
 
 void Enlace::Hacer(Orden o, const QKeyEvent& e) {
-    if (garrofo::Hacer(sesion_, o)) {
+    // The key's own name, for the letters: Shift does not change it.
+    const std::string tecla = QKeySequence(e.key()).toString(QKeySequence::PortableText).toStdString();
+    if (garrofo::Hacer(sesion_, o, tecla)) {
         if (!sesion_.Terminado()) Refrescar();
         return;
     }
@@ -97,9 +104,9 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
                           [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
             break;
         }
-        case Orden::Agrandar: zoom_->Acercar(); break;
-        case Orden::Achicar: zoom_->Alejar(); break;
-        case Orden::TamanoNormal: zoom_->Normal(); break;
+        case Orden::Agrandar: avisar(zoom_->Acercar()); break;
+        case Orden::Achicar: avisar(zoom_->Alejar()); break;
+        case Orden::TamanoNormal: avisar(zoom_->Normal()); break;
         case Orden::PantallaCompleta: zoom_->CambiarPantallaCompleta(); break;
         case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
         case Orden::CargarPartida: partidas_->Intro(); break;
@@ -111,6 +118,14 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
             break;
         default: break;
     }
+}
+
+void Enlace::avisar(const QString& texto) {
+    QWidget* ventana = QApplication::activeModalWidget();
+    if (!ventana) ventana = QApplication::activeWindow();
+    if (!ventana) ventana = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
+    nota_->Mostrar(*ventana, texto);
+    sesion_.Anunciar(texto.toStdString());
 }
 
 void Enlace::Refrescar() {

@@ -13,6 +13,7 @@
 #include "ui/qt/voz/voz_qt.h"
 
 class QKeyEvent;
+class QString;
 class QWidget;
 
 namespace garrofo::qt {
@@ -29,6 +30,7 @@ class ControlDeZoom;
 struct Ajustes;
 class DibujosDeAntemano;
 class EscritorQt;
+class NotaBreve;
 
 class Enlace {
 public:
@@ -67,6 +69,11 @@ public:
     ControlDeZoom& zoom() { return *zoom_; }
     DibujosDeAntemano& dibujosDeAntemano() { return *dibujosDeAntemano_; }
 
+    // The first start's zoom comes from the screen; the tests' bench starts at 1x.
+    bool zoomSegunPantalla = true;
+    // The notice of a zoom key, on the window in front.
+    const NotaBreve& nota() const { return *nota_; }
+
     // Reading aloud: on or off, and whether the choice is kept for the next runs.
     void CambiarVoz(bool encender, bool recordar);
     VozQt& voz() { return voz_; }
@@ -74,6 +81,7 @@ public:
 private:
     std::optional<Ambito> ambitoDe(QWidget* ventana) const;
     void EmpezarVoz(const Ajustes& a);
+    void avisar(const QString& texto);
 
     ToolkitQt tk_;
     VozQt voz_;
@@ -88,6 +96,7 @@ private:
     std::unique_ptr<ControlDeZoom> zoom_;
     std::unique_ptr<DibujosDeAntemano> dibujosDeAntemano_;
     std::unique_ptr<EscritorQt> escritor_;  // before the session goes: its last write is waited for
+    std::unique_ptr<NotaBreve> nota_;
     int16_t escenaPreparada_ = 0;  // the scene whose neighbours are drawn ahead
 };
 

@@ -61,7 +61,10 @@ Preferencias LeerPreferencias() {
     // A hand-edited file must not give a zoom the game cannot show.
     bool ok = false;
     const double z = s.value("zoom", 1.0).toDouble(&ok);
-    if (ok && std::isfinite(z) && z >= kZoomMinimo && z <= kZoomMaximo) p.zoom = z;
+    if (ok && std::isfinite(z) && z >= kZoomMinimo && z <= kZoomMaximo) {
+        p.zoom = z;
+        p.zoomGuardado = s.contains("zoom");
+    }
     p.pantallaCompleta = s.value("pantallaCompleta", false).toBool();
     p.voz = s.value("voz", false).toBool();
     return p;

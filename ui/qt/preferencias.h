@@ -9,6 +9,7 @@ namespace garrofo::qt {
 
 struct Preferencias {
     double zoom = 1.0;
+    bool zoomGuardado = false;  // the player has chosen one: a first start picks its own
     bool pantallaCompleta = false;
     bool voz = false;
 };

@@ -35,6 +35,14 @@ const QScreen* pantallaDe(const QWidget& w) {
 
 }  // namespace
 
+const char* const kZoomMaximoAviso = "Zoom máximo";
+const char* const kZoomMinimoAviso = "Zoom mínimo";
+const char* const kZoomEnPantallaCompleta = "Zoom de pantalla completa";
+
+QString AvisoDeZoom(double zoom) {
+    return QStringLiteral("Zoom %1×").arg(QString::number(zoom, 'g', 3).replace('.', ','));
+}
+
 ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace) {}
 
 double ControlDeZoom::QueCabe(QSize cliente, QSize pantalla) {
@@ -42,8 +50,12 @@ double ControlDeZoom::QueCabe(QSize cliente, QSize pantalla) {
                                   static_cast<double>(pantalla.height()) / cliente.height()));
 }
 
-void ControlDeZoom::Empezar(const Ajustes& a) {
+void ControlDeZoom::Empezar(const Ajustes& a, bool segunPantalla) {
     zoomEnVentana_ = a.zoom;
+    // A first start: large enough to read on a large screen, with room left around it.
+    if (!a.zoomElegido && segunPantalla)
+        for (double paso : kPasosDeZoom)
+            if (cabe(paso, 2.0 / 3.0)) zoomEnVentana_ = paso;
     // A remembered zoom too large for this screen comes back as the largest step that fits; the
     // command line's is taken as asked.
     if (!a.zoomPedido && !cabe(zoomEnVentana_)) {
@@ -84,13 +96,13 @@ void ControlDeZoom::PonerZoom(double zoom) {
     for (const auto& [d, tamano] : figuras) Dibujar(*d, tamano);
 }
 
-bool ControlDeZoom::cabe(double zoom) const {
+bool ControlDeZoom::cabe(double zoom, double parteDelAlto) const {
     const QWidget& juego = enlace_.juego();
     const QSize marco = juego.frameGeometry().size() - juego.geometry().size();
     const QSize zona = pantallaDe(juego)->availableGeometry().size();
     const QSize tamano(static_cast<int>(clienteDelJuego().width() * zoom + 0.5) + marco.width(),
                        static_cast<int>(clienteDelJuego().height() * zoom + 0.5) + marco.height());
-    return tamano.width() <= zona.width() && tamano.height() <= zona.height();
+    return tamano.width() <= zona.width() && tamano.height() <= zona.height() * parteDelAlto;
 }
 
 void ControlDeZoom::elegir(double zoom) {
@@ -101,23 +113,36 @@ void ControlDeZoom::elegir(double zoom) {
     GuardarZoom(zoom);
 }
 
-void ControlDeZoom::Acercar() {
-    for (double paso : kPasosDeZoom)
-        if (paso > zoomEnVentana_ + 1e-9) {
-            if (cabe(paso)) elegir(paso);
-            return;
-        }
+QString ControlDeZoom::aviso() const {
+    if (pantallaCompleta_) return kZoomEnPantallaCompleta;
+    return AvisoDeZoom(zoomEnVentana_);
 }
 
-void ControlDeZoom::Alejar() {
+QString ControlDeZoom::Acercar() {
+    if (pantallaCompleta_) return aviso();
+    for (double paso : kPasosDeZoom)
+        if (paso > zoomEnVentana_ + 1e-9) {
+            if (!cabe(paso)) break;
+            elegir(paso);
+            return aviso();
+        }
+    return kZoomMaximoAviso;
+}
+
+QString ControlDeZoom::Alejar() {
+    if (pantallaCompleta_) return aviso();
     for (auto it = std::rbegin(kPasosDeZoom); it != std::rend(kPasosDeZoom); ++it)
         if (*it < zoomEnVentana_ - 1e-9) {
             elegir(*it);
-            return;
+            return aviso();
         }
+    return kZoomMinimoAviso;
 }
 
-void ControlDeZoom::Normal() { elegir(1.0); }
+QString ControlDeZoom::Normal() {
+    elegir(1.0);
+    return aviso();
+}
 
 void ControlDeZoom::CambiarPantallaCompleta() {
     PonerPantallaCompleta(!pantallaCompleta_);

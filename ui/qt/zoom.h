@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QSize>
+#include <QString>
 
 namespace garrofo::qt {
 
@@ -16,21 +17,29 @@ inline constexpr double kPasosDeZoom[] = {1.0, 1.5, 2.0, 2.5, 3.0};
 inline constexpr double kZoomMinimo = 1.0;
 inline constexpr double kZoomMaximo = 4.0;
 
+// The notice of a zoom key: "Zoom 2×", "Zoom 1,5×".
+QString AvisoDeZoom(double zoom);
+extern const char* const kZoomMaximoAviso;
+extern const char* const kZoomMinimoAviso;
+extern const char* const kZoomEnPantallaCompleta;
+
 class ControlDeZoom {
 public:
     explicit ControlDeZoom(Enlace& enlace);
 
-    // The zoom and full screen this run starts with.
-    void Empezar(const Ajustes& a);
+    // The zoom and full screen this run starts with. With no zoom chosen yet, and `segunPantalla`,
+    // the largest step whose game window takes at most two thirds of the screen's height.
+    void Empezar(const Ajustes& a, bool segunPantalla = true);
 
     // Lays out every window at `zoom` now; saves nothing and checks nothing.
     void PonerZoom(double zoom);
 
     // The keys: the next step up or down (not taken when the game window would not fit the
-    // screen), back to 1x, full screen on or off. Each remembers what it changed.
-    void Acercar();
-    void Alejar();
-    void Normal();
+    // screen), back to 1x, full screen on or off. Each remembers what it changed. The zoom keys
+    // return their notice for the player: the zoom now, or why it stays.
+    QString Acercar();
+    QString Alejar();
+    QString Normal();
     void CambiarPantallaCompleta();
     void PonerPantallaCompleta(bool si);
 
@@ -40,7 +49,8 @@ public:
     static double QueCabe(QSize cliente, QSize pantalla);
 
 private:
-    bool cabe(double zoom) const;
+    bool cabe(double zoom, double parteDelAlto = 1.0) const;
+    QString aviso() const;
     void elegir(double zoom);
 
     Enlace& enlace_;

@@ -44,6 +44,8 @@ protected:
 struct Banco {
     int salidas = 0;  // how often the program asked to leave the process
     Enlace enlace{[this] { ++salidas; }};
+    // Every test lays out at 1x unless it zooms; the first start's zoom has a test of its own.
+    Banco() { enlace.zoomSegunPantalla = false; }
 
     Programa& p() { return enlace.programa(); }
     Juego& j() { return p().juego(); }

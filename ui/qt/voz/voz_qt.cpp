@@ -1,8 +1,14 @@
 #include "ui/qt/voz/voz_qt.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <deque>
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <QMetaObject>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -15,6 +21,12 @@ const char* const kSinMotorDeVoz =
 const char* const kSinServicioDeVoz =
     "No se puede leer en voz alta: speech-dispatcher no responde. Instala los paquetes "
     "speech-dispatcher y speech-dispatcher-espeak-ng.";
+const char* const kServicioQueNoArranca =
+    "No se puede leer en voz alta: speech-dispatcher está instalado pero no arranca. "
+    "Cuando funcione, Ctrl+L vuelve a encender la voz.";
+const char* const kServicioParado =
+    "Se ha dejado de leer en voz alta: speech-dispatcher se ha parado y no ha vuelto a arrancar. "
+    "Cuando vuelva, Ctrl+L vuelve a encender la voz.";
 const char* const kSinVozEnEspanol =
     "No se puede leer en voz alta: no hay ninguna voz en español. Instala el paquete "
     "speech-dispatcher-espeak-ng.";
@@ -31,6 +43,31 @@ QLocale Espanol(const QList<QLocale>& hay) {
     for (const QLocale& l : hay)
         if (l.language() == QLocale::Spanish) return l;
     return QLocale::c();
+}
+
+// speech-dispatcher takes connections on its socket: it runs, whatever its modules can say.
+bool servicioEnMarcha() {
+    const QByteArray ruta =
+        (QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/speech-dispatcher/speechd.sock").toLocal8Bit();
+    sockaddr_un dir{};
+    if (ruta.size() >= static_cast<qsizetype>(sizeof(dir.sun_path))) return false;
+    dir.sun_family = AF_UNIX;
+    std::memcpy(dir.sun_path, ruta.constData(), static_cast<size_t>(ruta.size()));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    const bool si = ::connect(s, reinterpret_cast<const sockaddr*>(&dir), sizeof(dir)) == 0;
+    ::close(s);
+    return si;
+}
+
+// Why the service does not answer: it had spoken this run and is gone; it runs but none of its
+// modules gives a voice; it is installed but does not start; or it is not installed.
+const char* sinServicio(const QString& motor, bool yaHablo) {
+    if (yaHablo) return kServicioParado;
+    if (motor != QStringLiteral("speechd")) return kSinServicioDeVoz;
+    if (servicioEnMarcha()) return kSinVozEnEspanol;
+    if (!QStandardPaths::findExecutable("speech-dispatcher").isEmpty()) return kServicioQueNoArranca;
+    return kSinServicioDeVoz;
 }
 
 }  // namespace
@@ -52,12 +89,13 @@ public:
         roto_ = false;
         if (!QTextToSpeech::availableEngines().contains(voz_.motor)) return fallar(kSinMotorDeVoz);
         tts_ = std::make_unique<QTextToSpeech>(voz_.motor);
-        if (tts_->state() == QTextToSpeech::Error) return fallar(kSinServicioDeVoz);
+        if (tts_->state() == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
         const QLocale es = Espanol(tts_->availableLocales());
         if (es.language() != QLocale::Spanish) return fallar(kSinVozEnEspanol);
         tts_->setLocale(es);
         QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-            if (s == QTextToSpeech::Error) return fallar(kSinServicioDeVoz);
+            if (s == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
+            if (s == QTextToSpeech::Speaking) yaHablo_ = true;
             if (s == QTextToSpeech::Ready) acabado();
         });
         siguiente();
@@ -127,6 +165,7 @@ private:
     QTimer corte_{this};
     bool diciendo_ = false;
     bool roto_ = false;  // failed: nothing more is said until the next Preparar
+    bool yaHablo_ = false;  // the service has spoken this run: a failure now means it went away
     uint64_t ultimo_ = 0;
 };
 

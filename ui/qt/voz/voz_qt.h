@@ -57,6 +57,8 @@ private:
 // Why speech stopped, for the "Aviso" box.
 extern const char* const kSinMotorDeVoz;
 extern const char* const kSinServicioDeVoz;
+extern const char* const kServicioQueNoArranca;
+extern const char* const kServicioParado;
 extern const char* const kSinVozEnEspanol;
 extern const char* const kVozAtascada;
 
