@@ -30,6 +30,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
+    QObject::connect(juego_.get(), &VentanaBase::estadoCambiado, juego_.get(), [this] { zoom_->SeguirVentana(); });
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
         if (!sesion_.Terminado()) Refrescar();
@@ -96,6 +97,8 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
 }
 
 void Enlace::Refrescar() {
+    // After the end nothing is drawn, and no timer starts again from the models.
+    if (sesion_.Terminado()) return;
     Programa& p = programa();
     if (p.JuegoCreado()) {
         if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();
