@@ -124,6 +124,20 @@ void ControlDeZoom::CambiarPantallaCompleta() {
     GuardarPantallaCompleta(pantallaCompleta_);
 }
 
+void ControlDeZoom::SeguirVentana() {
+    const VentanaJuego& juego = enlace_.juego();
+    if (!juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
+    pantallaCompleta_ = juego.isFullScreen();
+    PonerZoom(pantallaCompleta_ ? QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()) : zoomEnVentana_);
+    GuardarPantallaCompleta(pantallaCompleta_);
+}
+
+void ControlDeZoom::AntesDeMostrarElJuego() {
+    VentanaJuego& juego = enlace_.juego();
+    if (juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
+    juego.setWindowState(juego.windowState() ^ Qt::WindowFullScreen);
+}
+
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
     VentanaJuego& juego = enlace_.juego();
     pantallaCompleta_ = si;
