@@ -136,6 +136,8 @@ void ControlDeZoom::AntesDeMostrarElJuego() {
     VentanaJuego& juego = enlace_.juego();
     if (juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     juego.setWindowState(juego.windowState() ^ Qt::WindowFullScreen);
+    // Leaving it took the windowed size; the screen's comes with the state, not with the window.
+    if (pantallaCompleta_) juego.setGeometry(pantallaDe(juego)->geometry());
 }
 
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
