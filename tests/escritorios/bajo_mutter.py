@@ -174,6 +174,12 @@ def main():
                 return 1
             # The window manager knows it by the menu entry's class.
             exigir(menu.get_wm_class() == ("garrofo3", "garrofo3"), "WM_CLASS %s" % (menu.get_wm_class(),))
+            # Its icon in every size a desktop shows: _NET_WM_ICON is width, height, pixels, again.
+            icono, lados = list(e.prop(menu, "_NET_WM_ICON") or []), set()
+            while len(icono) >= 2:
+                lados.add((icono[0], icono[1]))
+                icono = icono[2 + icono[0] * icono[1]:]
+            exigir({(16, 16), (32, 32), (48, 48), (256, 256)} <= lados, "tamaños del icono: %s" % sorted(lados))
             time.sleep(0.5)
             e.clic(*e.en_pantalla(menu, *CARGAR))
             # The game window (the same title) takes the menu's place.
@@ -192,6 +198,9 @@ def main():
             diario = esperar(lambda: e.ventana("Diario de Mr. Davavezi"), 5)
             if exigir(diario, "el diario no se abre"):
                 exigir(e.transitoria_de(diario) == juego_v.id, "WM_TRANSIENT_FOR del diario no es el juego")
+                acciones = {d.get_atom_name(a) for a in (e.prop(diario, "_NET_WM_ALLOWED_ACTIONS") or [])}
+                exigir(acciones and not acciones & {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"},
+                       "el diario se puede minimizar o maximizar: %s" % sorted(acciones))
                 # A click on the full-screen game: the diary stays on top and keeps the keyboard.
                 e.clic(20, PANTALLA[1] - 20)
                 time.sleep(0.3)
