@@ -1,7 +1,9 @@
 // Random play on the real windows: seeded mouse and key input to whatever is on show, with the game's
 // invariants and the windows' agreement with the models checked after every event.
-// GARROFO_SEMILLA=n plays only seed n, to look into a failure. The walk timers run on real time
-// as well, so a seed replays the same input, not always with the same timing.
+// GARROFO_SEMILLA=n plays only seed n (a quarter of the events, or GARROFO_EVENTOS of them), and
+// checks only that every event keeps the windows right: CTest runs seeds that once found faults
+// that way. The walk timers run on real time as well, so a seed replays the same input, not
+// always with the same timing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,12 +25,15 @@ namespace {
 class AlAzar : public EnDirectorioVacio {};
 
 TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
-    constexpr int kSemillas = 4, kEventos = EVENTOS_AL_AZAR;
+    constexpr int kSemillas = 4;
+    int porSemilla = EVENTOS_AL_AZAR / kSemillas;
     std::vector<uint32_t> semillas;
-    if (const char* s = std::getenv("GARROFO_SEMILLA"))
-        semillas.push_back(static_cast<uint32_t>(std::strtoul(s, nullptr, 10)));
+    const char* sola = std::getenv("GARROFO_SEMILLA");
+    if (sola)
+        semillas.push_back(static_cast<uint32_t>(std::strtoul(sola, nullptr, 10)));
     else
         for (uint32_t s = 1; s <= kSemillas; ++s) semillas.push_back(s);
+    if (const char* n = std::getenv("GARROFO_EVENTOS")) porSemilla = std::atoi(n);
 
     int programas = 0;
     std::map<std::string, int> modales;
@@ -36,7 +41,7 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     std::map<std::string, std::set<std::string>> teclas;
     std::set<double> zooms;
     for (uint32_t semilla : semillas) {
-        JugadorAlAzar jugador(semilla, kEventos / kSemillas);
+        JugadorAlAzar jugador(semilla, porSemilla);
         ASSERT_EQ(jugador.Jugar(), "");
         programas += jugador.programas;
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
@@ -48,6 +53,7 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
     for (const auto& [donde, t] : teclas) std::cout << ", " << t.size() << " keys in " << donde;
     std::cout << "\n";
+    if (sola) return;  // one seed seldom gets everywhere
 
     // The player got around: it ended programs, went through several scenes, and played inside
     // every kind of modal window.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "ayuda/banco.h"
 #include "ui/qt/zoom.h"
@@ -113,6 +114,50 @@ TEST_F(PantallaCompleta, TheSafeTheDiaryAndTheEndWorkOverIt) {
         EXPECT_TRUE(b.vj().isFullScreen());
         EXPECT_EQ(b.enlace.fin().size(), QSize(Escalar(433), Escalar(172)));
     });
+}
+
+// What a window manager does on its own, told to the game window as its window would be told:
+// its maximise button, its full-screen key, and dropping full screen from a hidden window.
+TEST_F(PantallaCompleta, FollowsTheWindowManager) {
+    Banco b;
+    b.Jugar();
+    QWindow* ventana = b.vj().windowHandle();
+    const QRect pantalla = b.vj().screen()->geometry();
+
+    // Maximised: the layout at its zoom, centred on black as in full screen.
+    ventana->setWindowStates(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b.vj().isMaximized());
+    EXPECT_EQ(Zoom(), 1.0);
+    const QPoint centrado((b.vj().width() - 703) / 2, (b.vj().height() - 519) / 2);
+    EXPECT_GT(centrado.x(), 0);
+    EXPECT_EQ(b.Control("Image1")->pos(), centrado + QPoint(8, 8));
+    ventana->setWindowStates(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.vj().size(), QSize(703, 519));
+    EXPECT_EQ(b.Control("Image1")->pos(), QPoint(8, 8));
+
+    // Its full-screen key: the game takes the factor that fills the screen, and leaves it.
+    ventana->setWindowStates(Qt::WindowFullScreen);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(b.enlace.zoom().PantallaCompleta());
+    EXPECT_DOUBLE_EQ(Zoom(), std::max(1.0, std::min(pantalla.width() / 703.0, pantalla.height() / 519.0)));
+    ventana->setWindowStates(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.enlace.zoom().PantallaCompleta());
+    EXPECT_EQ(Zoom(), 1.0);
+    EXPECT_EQ(b.vj().size(), QSize(703, 519));
+
+    // F11, "Menú", the manager drops full screen from the hidden window, "Jugar": full screen.
+    pulsar(b.vj(), Qt::Key_F11);
+    Clic(b.Control("PalMenu"));
+    ASSERT_FALSE(b.vj().isVisible());
+    ventana->setWindowStates(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    EXPECT_TRUE(b.enlace.zoom().PantallaCompleta());
+    EXPECT_TRUE(b.vj().isFullScreen());
+    EXPECT_EQ(b.vj().geometry(), pantalla);
 }
 
 }  // namespace

@@ -83,8 +83,14 @@ void PrepararAplicacion(QApplication& app) {
 }
 
 QIcon IconoDelJuego() {
-    const Dibujo& d = DibujoDe(Figura::Icono);
-    return QIcon(QPixmap::fromImage(Dibujar(d, QSize(d.ancho, d.alto))));
+    // Every size a desktop shows, drawn once: the task switcher takes the large ones.
+    static const QIcon icono = [] {
+        const Dibujo& d = DibujoDe(Figura::Icono);
+        QIcon i;
+        for (int lado : kLadosDelIcono) i.addPixmap(QPixmap::fromImage(Dibujar(d, QSize(lado, lado))));
+        return i;
+    }();
+    return icono;
 }
 
 }  // namespace garrofo::qt

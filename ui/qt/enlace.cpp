@@ -39,6 +39,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
     nota_ = std::make_unique<NotaBreve>();
+    QObject::connect(juego_.get(), &VentanaBase::estadoCambiado, juego_.get(), [this] { zoom_->SeguirVentana(); });
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
         if (!sesion_.Terminado()) Refrescar();
@@ -129,6 +130,8 @@ void Enlace::avisar(const QString& texto) {
 }
 
 void Enlace::Refrescar() {
+    // After the end nothing is drawn, and no timer starts again from the models.
+    if (sesion_.Terminado()) return;
     Programa& p = programa();
     if (p.JuegoCreado()) {
         if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     // no display.
     QCoreApplication::setApplicationName("garrofo3");
     QCoreApplication::setApplicationVersion(GARROFO_VERSION);
+    // The menu entry's name: the desktop matches the window to it (its icon, its name).
+    QGuiApplication::setDesktopFileName("es.pelufrax.garrofo3");
     QStringList argumentos;
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     const garrofo::qt::Opciones opciones = garrofo::qt::LeerOpciones(argumentos);

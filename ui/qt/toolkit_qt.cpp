@@ -10,6 +10,7 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/caja_de_mensaje.h"
+#include "ui/qt/zoom.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 
 namespace garrofo::qt {
@@ -17,6 +18,7 @@ namespace garrofo::qt {
 void ToolkitQt::Mostrar(Ventana v) {
     // The window appears with the state the game has now, never with an older one.
     enlace_.Refrescar();
+    if (v == Ventana::Juego) enlace_.zoom().AntesDeMostrarElJuego();
     VentanaBase& w = enlace_.ventana(v);
     w.MostrarCentrada(nullptr, true);
     w.raise();

@@ -149,6 +149,22 @@ void ControlDeZoom::CambiarPantallaCompleta() {
     GuardarPantallaCompleta(pantallaCompleta_);
 }
 
+void ControlDeZoom::SeguirVentana() {
+    const VentanaJuego& juego = enlace_.juego();
+    if (!juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
+    pantallaCompleta_ = juego.isFullScreen();
+    PonerZoom(pantallaCompleta_ ? QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()) : zoomEnVentana_);
+    GuardarPantallaCompleta(pantallaCompleta_);
+}
+
+void ControlDeZoom::AntesDeMostrarElJuego() {
+    VentanaJuego& juego = enlace_.juego();
+    if (juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
+    juego.setWindowState(juego.windowState() ^ Qt::WindowFullScreen);
+    // Leaving it took the windowed size; the screen's comes with the state, not with the window.
+    if (pantallaCompleta_) juego.setGeometry(pantallaDe(juego)->geometry());
+}
+
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
     VentanaJuego& juego = enlace_.juego();
     pantallaCompleta_ = si;

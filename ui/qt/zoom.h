@@ -45,6 +45,12 @@ public:
 
     bool PantallaCompleta() const { return pantallaCompleta_; }
 
+    // The window manager changed the game window's state (its own keys or buttons): while the
+    // window is on show, the game follows it. On hiding it the manager may drop full screen:
+    // before the game window shows again it gets back the state the game keeps.
+    void SeguirVentana();
+    void AntesDeMostrarElJuego();
+
     // The largest zoom at which a layout of `cliente` pixels (1x) fits `pantalla`; at least 1.
     static double QueCabe(QSize cliente, QSize pantalla);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/qt/aplicacion.h"
 
@@ -22,9 +23,14 @@ VentanaBase::VentanaBase(const Disposicion& d) : QWidget(nullptr), d_(d) {
     }
 }
 
+void VentanaBase::HacerLateral() {
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+}
+
 void VentanaBase::ponerTamano() {
     const QSize cliente = EnPixeles(d_.cliente).size();
-    if (isFullScreen()) return;  // the screen's size
+    if (ocupaLaPantalla()) return;  // the screen's size, or what the window manager gave it
     if (d_.redimensionable)
         resize(cliente);
     else
@@ -32,9 +38,9 @@ void VentanaBase::ponerTamano() {
 }
 
 void VentanaBase::colocarControles() {
-    // Full screen, the layout sits in the middle of the window's background.
+    // Full screen or maximised, the layout sits in the middle of the window's background.
     QPoint origen;
-    if (isFullScreen()) {
+    if (ocupaLaPantalla()) {
         const QSize cliente = EnPixeles(d_.cliente).size();
         origen = QPoint(std::max(0, (width() - cliente.width()) / 2), std::max(0, (height() - cliente.height()) / 2));
     }
@@ -47,7 +53,7 @@ void VentanaBase::Reubicar() {
     const QPoint centro = frameGeometry().center();
     ponerTamano();
     colocarControles();
-    if (!isVisible() || isFullScreen()) return;
+    if (!isVisible() || ocupaLaPantalla()) return;
     QRect marco = frameGeometry();
     marco.moveCenter(centro);
     if (const QScreen* s = screen()) {
@@ -63,7 +69,7 @@ void VentanaBase::Reubicar() {
 void VentanaBase::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // Into and out of full screen the layout's corner moves; a window resized by hand keeps it.
-    const bool debeMoverse = isFullScreen() || controles().Origen() != QPoint();
+    const bool debeMoverse = ocupaLaPantalla() || controles().Origen() != QPoint();
     if (debeMoverse) colocarControles();
 }
 
@@ -78,19 +84,51 @@ void VentanaBase::centrar(const QWidget* dueno) {
     QRect marco = frameGeometry();
     marco.moveCenter(zona.center());
     move(marco.topLeft());
+    tamanoOculta_ = size();
 }
 
 void VentanaBase::MostrarCentrada(const QWidget* dueno, bool soloLaPrimeraVez) {
-    if (soloLaPrimeraVez && centrada_) {
+    // The window it blocks is its transient parent: the window manager keeps it above that one,
+    // full screen too, and minimises neither alone.
+    if (dueno && dueno->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(dueno->windowHandle());
+    }
+    // A later showing keeps its place, unless its size changed while hidden (a zoom step).
+    if (soloLaPrimeraVez && (tamanoOculta_ == size() || ocupaLaPantalla())) {
         show();
         return;
     }
-    centrada_ = true;
+    dueno_ = dueno;
     centrar(dueno);
     show();
-    // Once on show the frame around the client area is known; centre the whole of it.
+    // Once on show the frame around the client area may be known; centre the whole of it, and
+    // again when the window manager tells it later (moveEvent).
     centrar(dueno);
+    esperandoMarco_ = frameGeometry().size() == size();
 }
+
+void VentanaBase::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (esperandoMarco_ && isVisible() && frameGeometry().size() != size()) {
+        esperandoMarco_ = false;
+        if (!ocupaLaPantalla()) centrar(dueno_ && dueno_->isVisible() ? dueno_ : nullptr);
+    }
+}
+
+void VentanaBase::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    const auto antes = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const bool ocupaba = antes & (Qt::WindowFullScreen | Qt::WindowMaximized);
+    // Back from full screen or maximised the window takes its own size again (the compositor may
+    // hand back an older one), and every control is placed and painted anew.
+    if (ocupaba && !ocupaLaPantalla()) ponerTamano();
+    colocarControles();
+    emit estadoCambiado();
+}
+
+bool VentanaBase::ocupaLaPantalla() const { return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized); }
 
 void VentanaBase::closeEvent(QCloseEvent* e) {
     if (alCerrar) alCerrar();
@@ -99,6 +137,7 @@ void VentanaBase::closeEvent(QCloseEvent* e) {
 
 void VentanaBase::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    tamanoOculta_ = size();
     if (!e->spontaneous()) emit ocultada();
 }
 

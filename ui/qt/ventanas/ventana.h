@@ -31,21 +31,32 @@ public:
 
 signals:
     void ocultada();
+    // Full screen, maximised or normal: changed by the game or by the window manager.
+    void estadoCambiado();
     // The controls were placed again (zoom, full screen): what the game moves must follow.
     void recolocada();
 
 protected:
+    // A side window: a dialog that blocks the whole program while on show. Only dialogs get their
+    // transient parent told to an X11 window manager.
+    void HacerLateral();
+
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void centrar(const QWidget* dueno);
     void ponerTamano();
     void colocarControles();
+    bool ocupaLaPantalla() const;
 
     const Disposicion& d_;
-    bool centrada_ = false;
+    QSize tamanoOculta_;  // its size when last centred or hidden; empty until then
+    const QWidget* dueno_ = nullptr;
+    bool esperandoMarco_ = false;  // centred before the window manager framed it
 };
 
 }  // namespace garrofo::qt

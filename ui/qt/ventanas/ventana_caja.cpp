@@ -7,7 +7,7 @@
 namespace garrofo::qt {
 
 VentanaCaja::VentanaCaja(Atender atender) : VentanaBase(DisposicionCaja()), c_(this, DisposicionCaja()) {
-    setWindowModality(Qt::ApplicationModal);
+    HacerLateral();
     for (const BotonSimbolo& b : BotonesDeLaCaja()) {
         const Simbolo s = b.simbolo;
         QObject::connect(c_.De<QPushButton>(b.control), &QPushButton::clicked,

@@ -10,7 +10,7 @@
 namespace garrofo::qt {
 
 VentanaDiario::VentanaDiario(Atender atender) : VentanaBase(DisposicionDiario()), c_(this, DisposicionDiario()) {
-    setWindowModality(Qt::ApplicationModal);
+    HacerLateral();
     c_.De<ControlImagen>("Image1")->Mostrar(&DibujoDe(Figura::PaginaDiario));
     auto conectar = [&](const char* boton, Manejador m) {
         QObject::connect(c_.De<QPushButton>(boton), &QPushButton::clicked, [atender, m] { atender(m); });

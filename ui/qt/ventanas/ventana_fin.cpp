@@ -9,7 +9,7 @@
 namespace garrofo::qt {
 
 VentanaFin::VentanaFin(Atender atender) : VentanaBase(DisposicionFin()), c_(this, DisposicionFin()) {
-    setWindowModality(Qt::ApplicationModal);
+    HacerLateral();
     c_.De<ControlImagen>("Image1")->Mostrar(DibujoDe(Holder::Prota1));
     QObject::connect(c_.De<QPushButton>("Command1"), &QPushButton::clicked, [atender] { atender(PulsarFin); });
     alCerrar = [atender] { atender(CerrarFin); };
