@@ -32,8 +32,8 @@ struct Juego {
     Lista objetos;                                  // the inventory
     Imagen Image1;                                  // scene picture
     Imagen Image3{true, Holder::Ninguno, 1200, 2400};  // the monk
-    Imagen Virgen{false};
-    Imagen Fantasma{false};
+    Imagen Virgen{false, Holder::Ninguno, 5640, 2520};    // where the game window places them: the
+    Imagen Fantasma{false, Holder::Ninguno, 5640, 1800};  // order of the targets follows it
     Imagen abrir, Mirar, hablar, coger, usar;       // verbs
     Imagen Siguiente{false};
     Imagen PalMenu;

@@ -106,7 +106,7 @@ std::string_view TituloDe(Ambito a) {
         case Ambito::Caja: return "En la caja fuerte";
         case Ambito::Fin: return "Al final";
         case Ambito::Menu: return "En el menú";
-        case Ambito::Partidas: return "En «Partidas»";
+        case Ambito::Partidas: return "En la lista de partidas";
     }
     return "";
 }

@@ -31,7 +31,8 @@ std::string celda(std::string_view t) {
 // Signs of the keys' names in words, longest first: "Ctrl + +" before "+".
 constexpr std::pair<std::string_view, std::string_view> kSignosEnPalabras[] = {
     {"Ctrl + +", "Control y más"}, {"Ctrl + =", "Control y igual"}, {"Ctrl + -", "Control y menos"},
-    {"Ctrl + ", "Control y "},     {"Alt + ", "Alt y "},            {"→", "flecha derecha"},
+    {"Ctrl + ", "Control y "},     {"Alt + ", "Alt y "},            {"Mayús + ", "Mayúsculas y "},
+    {"→", "flecha derecha"},
     {"←", "flecha izquierda"},     {"↑", "flecha arriba"},          {"↓", "flecha abajo"},
     {"«", ""},                     {"»", ""},
 };

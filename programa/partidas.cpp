@@ -4,22 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 
 #include "programa/programa.h"
 #include "save/autoguardados.h"
 #include "save/lugar.h"
 #include "save/partida.h"
+#include "scenes/lugares.h"
 
 namespace garrofo {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kEscenas{
-    "La fachada", "El cementerio", "El jardín",   "La entrada", "La escalera", "La cocina",
-    "El pasillo", "El aseo",       "El dormitorio", "El salón", "El cuarto de la caja", "El sótano",
-};
 
 EntradaDePartida leer(const std::string& ruta, bool autoguardado, int64_t cuando) {
     Lectura l = LeerGuardado(ruta);
@@ -46,10 +42,6 @@ EntradaDePartida* elegida(Programa& p) {
 
 }  // namespace
 
-std::string_view NombreDeEscena(int16_t pantalla) {
-    return pantalla >= 1 && pantalla <= 12 ? kEscenas[static_cast<size_t>(pantalla - 1)] : "";
-}
-
 std::string FechaDe(int64_t cuando) {
     const time_t t = static_cast<time_t>(cuando / 1000000000);
     tm local{};
@@ -61,7 +53,7 @@ std::string FechaDe(int64_t cuando) {
 
 std::string TituloDeEntrada(const EntradaDePartida& e) {
     if (!e.partida) return std::string(kDanada);
-    std::string t(NombreDeEscena(e.partida->pantalla));
+    std::string t(NombreDeLugar(e.partida->pantalla));
     if (!e.autoguardado) t += " (partida guardada)";
     return t;
 }

@@ -28,7 +28,6 @@ struct ListaDePartidas {
 
 inline constexpr std::string_view kDanada = "dañada";
 
-std::string_view NombreDeEscena(int16_t pantalla);
 std::string FechaDe(int64_t cuando);  // "13/12/2026 15:20", local time
 // The entry in words, for the list and for speech.
 std::string TituloDeEntrada(const EntradaDePartida& e);   // the scene, or "dañada"

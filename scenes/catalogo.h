@@ -18,7 +18,7 @@ struct Dibujo {
     int ancho, alto;           // pixels
     bool transparente;         // figures: the scene shows through outside them
     bool espejo = false;       // drawn mirrored left to right
-    std::string_view nombre = {};  // a scene's name, as a screen reader says it
+    std::string_view nombre = {};  // what a scene shows
 };
 
 const Dibujo* DibujoDe(Holder h);  // nullptr for Holder::Ninguno

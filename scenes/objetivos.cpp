@@ -14,13 +14,14 @@ namespace {
 
 float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
 
-// Where each actor's image stands over the scene picture, in the picture's twips: the game
-// window places both at left 5640, the picture at 120, 120.
-Punto sitioDe(Actor a) { return a == Actor::Virgen ? Punto{5520, 2400} : Punto{5520, 1680}; }
+// Where an actor's image stands over the scene picture, in the picture's twips (the picture's
+// corner is at 120, 120 of the game window).
+Punto sitioDe(const Imagen& im) { return {im.left - 120, im.top - 120}; }
 
 // Left to right by the centre of the rectangle in the picture, ties by top.
-Punto claveDeOrden(const Objetivo& o) {
-    const Punto sitio = o.clase == ClaseObjetivo::Actor ? sitioDe(o.actor) : Punto{0, 0};
+Punto claveDeOrden(const Juego& j, const Objetivo& o) {
+    const Imagen& im = o.actor == Actor::Virgen ? j.Virgen : j.Fantasma;
+    const Punto sitio = o.clase == ClaseObjetivo::Actor ? sitioDe(im) : Punto{0, 0};
     return {2 * sitio.x + o.x1 + o.x2, sitio.y + o.y1};
 }
 
@@ -60,8 +61,8 @@ std::vector<Objetivo> ObjetivosDelMomento(const Juego& j) {
     anadirHotspots(j, v);
     anadirActor(j.Virgen, Actor::Virgen, Figura::Virgen, v);
     anadirActor(j.Fantasma, Actor::Fantasma, Figura::Fantasma, v);
-    std::stable_sort(v.begin(), v.end(), [](const Objetivo& a, const Objetivo& b) {
-        const Punto ca = claveDeOrden(a), cb = claveDeOrden(b);
+    std::stable_sort(v.begin(), v.end(), [&j](const Objetivo& a, const Objetivo& b) {
+        const Punto ca = claveDeOrden(j, a), cb = claveDeOrden(j, b);
         return ca.x != cb.x ? ca.x < cb.x : ca.y < cb.y;
     });
     for (int i = 0; i < j.objetos.Count(); ++i) {

@@ -17,7 +17,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 RESPUESTA_DE_LA_LUNA = "Es la luna, con cara de imbecil... Pero es la luna."
 VERBOS = ["Ir a", "Mirar", "Hablar con", "Coger", "Usar"]
-ESCENA_1 = "Fachada de la casa"
+ESCENA_1 = "La fachada"
 OBJETIVOS_DE_LA_ESCENA_1 = ["Luna", "Casa", "Cementerio", "Jardin"]
 PLAZO = 30.0  # seconds to wait for anything the game should show, on a busy machine too
 

@@ -90,7 +90,8 @@ TEST(Acciones, TheSectionsSaidAloudHoldEveryRowWithTheSignsInWords) {
     }
     ASSERT_EQ(filas.size(), Acciones().size());
     for (size_t i = 0; i < filas.size(); ++i) EXPECT_EQ(filas[i], &Acciones()[i]);
-    for (const char* parte : {"flecha derecha o flecha abajo: lo siguiente que se puede señalar.",
+    for (const char* parte : {"flecha derecha: lo siguiente que se puede señalar.",
+                              "A a Z (Mayúsculas y I M H C U P): lo siguiente cuyo nombre empieza por esa letra.",
                               "Control y más (o Control y igual): más grande.", "Control y menos: más pequeño.",
                               "F11 (o Alt y Intro): pantalla completa.", "Siguiente en una conversación"})
         EXPECT_NE(dicho.find(parte), std::string::npos) << parte;

@@ -271,8 +271,9 @@ TEST(Voz, EachPartThePlayerMovesToCutsOffWhatIsSaid) {
     b.s.NombreEnfocado("Aceptar");
     EXPECT_EQ(b.voz.dicho, (Dicho{"D Uno", "D En el juego.", "D En el diario."}));
     b.s.ApagarVoz();
+    b.voz.dicho.clear();
     b.s.LeerParte("Al final.");
-    EXPECT_EQ(b.voz.dicho.size(), 3u);
+    EXPECT_EQ(b.voz.dicho, Dicho{});
 }
 
 // ---- what guides the player: each case starts in the front of the house, speech on and quiet

@@ -54,7 +54,7 @@ TEST(Accesible, EveryControlOfTheGameWindowHasTheRoleAndNameOfItsTable) {
         {"hablar", QAccessible::Button, "Hablar con"}, {"coger", QAccessible::Button, "Coger"},
         {"usar", QAccessible::Button, "Usar"},       {"PalMenu", QAccessible::Button, "Menú"},
         {"PalPista", QAccessible::Button, "Pista"},  {"Siguiente", QAccessible::Button, "Siguiente"},
-        {"Image1", QAccessible::Graphic, "Fachada de la casa"}, {"Image3", QAccessible::Graphic, "Monje"},
+        {"Image1", QAccessible::Graphic, "La fachada"}, {"Image3", QAccessible::Graphic, "Monje"},
         {"Virgen", QAccessible::Graphic, "Virgen"},  {"Fantasma", QAccessible::Graphic, "Fantasma"},
     };
     for (const Caso& c : casos) {
@@ -93,7 +93,7 @@ TEST(Accesible, TheScenePictureHoldsTheTargetsOfTheMomentAndTheScenesName) {
     Hacer(b, "abrir", "Cementerio");
     AcabarCamino(b);
     ASSERT_EQ(b.j().pantalla, 2);
-    EXPECT_EQ(escena->text(QAccessible::Name), "Cementerio");
+    EXPECT_EQ(escena->text(QAccessible::Name), "El cementerio");
     EXPECT_EQ(nombresDeHijos(escena), nombresDelJuego());
     EXPECT_TRUE(nombresDeHijos(escena).contains("Virgen"));  // the actor on show
     EXPECT_FALSE(nombresDeHijos(escena).contains("Luna"));
@@ -112,7 +112,9 @@ TEST(Accesible, ATargetsRectangleIsWhereTheRevealMarksItAndThePointerFindsIt) {
     Tecla(Qt::Key_Tab);  // every target marked
     for (int paso = 0; paso < 2; ++paso) {
         SCOPED_TRACE(paso == 0 ? "1x" : "2x");
-        if (paso == 1) ASSERT_GT(Zoom(), 1.0);
+        if (paso == 1) {
+            ASSERT_GT(Zoom(), 1.0);
+        }
         const auto marcas = revelado.Marcas();
         int marcados = 0, vistos = 0;
         for (int k = 0; k < escena->childCount(); ++k) {

@@ -15,6 +15,7 @@
 #include "scenes/hotspots.h"
 #include "scenes/objetivos.h"
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/ventana_partidas.h"
 
 namespace garrofo::qt::test {
 
@@ -45,6 +46,7 @@ const Controles& ControlesDe(Enlace& e, Ventana v) {
         case Ventana::LibroAbierto: return e.diario().controles();
         case Ventana::CajaFuerte: return e.caja().controles();
         case Ventana::YasTa: return e.fin().controles();
+        case Ventana::Partidas: return e.partidas().controles();
     }
     return e.juego().controles();
 }

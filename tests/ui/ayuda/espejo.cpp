@@ -67,6 +67,10 @@ void compararJuego(Comparacion& c, const Controles& w, const Juego& j, const Ven
                     punto(w.Origen() + EnPixeles(fila.sitio).topLeft()));
     c.Igual("monk x", prota.x(), w.Origen().x() + APixeles(j.Image3.left));
     c.Igual("monk y", prota.y(), w.Origen().y() + APixeles(j.Image3.top));
+    // The order of the targets reads the actors' places from the game, so they must be the layout's.
+    for (const auto& [nombre, im] : {std::pair{"Virgen", &j.Virgen}, std::pair{"Fantasma", &j.Fantasma}})
+        c.Igual(std::string(nombre) + " place in the game", punto(w.De<QWidget>(nombre)->pos()),
+                punto(w.Origen() + QPoint(APixeles(im->left), APixeles(im->top))));
 
     const auto* lista = w.De<QListWidget>("objetos");
     c.Igual("list entries", lista->count(), j.objetos.Count());

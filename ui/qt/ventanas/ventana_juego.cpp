@@ -10,6 +10,7 @@
 
 #include "programa/pedir_pista.h"
 #include "scenes/catalogo.h"
+#include "scenes/lugares.h"
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/revelado.h"
@@ -143,8 +144,8 @@ void VentanaJuego::Refrescar(Sesion& s) {
     for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
     escena_->Mostrar(DibujoDe(j.Image1.picture));
     // A screen reader names the scene picture by the scene on show.
-    if (const Dibujo* d = DibujoDe(j.Image1.picture); d && escena_->accessibleName() != QString::fromUtf8(d->nombre))
-        escena_->setAccessibleName(QString::fromUtf8(d->nombre));
+    if (const QString lugar = QString::fromUtf8(NombreDeLugar(j.pantalla)); escena_->accessibleName() != lugar)
+        escena_->setAccessibleName(lugar);
     // Only the monk moves; every other control stays where the layout puts it.
     const QPoint donde = c_.Origen() + QPoint(APixeles(j.Image3.left), APixeles(j.Image3.top));
     const bool seMueve = prota_->pos() != donde;
