@@ -99,7 +99,7 @@ TEST(Accesible, TheScenePictureHoldsTheTargetsOfTheMomentAndTheScenesName) {
     EXPECT_FALSE(nombresDeHijos(escena).contains("Luna"));
 }
 
-// A target's rectangle is where the reveal marks it at every zoom, and where the pointer finds
+// A target's rectangle is where the reveal marks it at every zoom (inside the frame of a tiny one), and where the pointer finds
 // it: its middle names it in the name field; an entry's is its row of the list.
 TEST(Accesible, ATargetsRectangleIsWhereTheRevealMarksItAndThePointerFindsIt) {
     Banco b;
@@ -123,7 +123,11 @@ TEST(Accesible, ATargetsRectangleIsWhereTheRevealMarksItAndThePointerFindsIt) {
             SCOPED_TRACE(nombre.toStdString());
             for (const Revelado::Marca& m : marcas)
                 if (m.nombre == nombre) {
-                    EXPECT_EQ(h->rect(), m.rectangulo.translated(revelado.mapToGlobal(QPoint(0, 0))));
+                    // The reveal grows a frame too small to see around the same middle.
+                    const QRect marca = m.rectangulo.translated(revelado.mapToGlobal(QPoint(0, 0)));
+                    EXPECT_TRUE(marca.contains(h->rect())) << "mark " << marca.x() << "," << marca.y();
+                    EXPECT_LE((marca.center() - h->rect().center()).manhattanLength(), 2);
+                    if (marca.width() > 40 * Zoom() && marca.height() > 40 * Zoom()) EXPECT_EQ(h->rect(), marca);
                     ++marcados;
                 }
             const QPoint centro = ventana->mapFromGlobal(h->rect().center());

@@ -133,6 +133,7 @@ TEST_F(VozGrabada, CtrlLTogglesSpeechInEveryWindowAndIsRemembered) {
     EXPECT_TRUE(b.enlace.sesion().VozEncendida());
     EXPECT_TRUE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
     Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+    Escuchar();  // the scene's name said before the key, not cut off by it
     QTest::keyClick(&b.vj(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     EXPECT_FALSE(QSettings("Pelufrax Juegos", "Garrofo 3").value("voz").toBool());
