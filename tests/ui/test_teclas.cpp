@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -293,6 +294,9 @@ TEST(Teclas, TheDiaryOpensOnTurningThePage) {
     CogerObjeto(b.j(), "Diario");
     b.Refrescar();
     AlAbrirse diario(b.enlace.diario(), [&] {
+        // The focus is the window's from the start; the application's once the window is active.
+        EXPECT_EQ(b.enlace.diario().focusWidget(), b.enlace.diario().controles().De<QWidget>("Command2"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &b.enlace.diario(); }, 2000));
         EXPECT_EQ(QApplication::focusWidget(), b.enlace.diario().controles().De<QWidget>("Command2"));
         Tecla(Qt::Key_Space);
         EXPECT_TRUE(b.enlace.diario().isVisible());
