@@ -127,7 +127,9 @@ TEST(Accesible, ATargetsRectangleIsWhereTheRevealMarksItAndThePointerFindsIt) {
                     const QRect marca = m.rectangulo.translated(revelado.mapToGlobal(QPoint(0, 0)));
                     EXPECT_TRUE(marca.contains(h->rect())) << "mark " << marca.x() << "," << marca.y();
                     EXPECT_LE((marca.center() - h->rect().center()).manhattanLength(), 2);
-                    if (marca.width() > 40 * Zoom() && marca.height() > 40 * Zoom()) EXPECT_EQ(h->rect(), marca);
+                    if (marca.width() > 40 * Zoom() && marca.height() > 40 * Zoom()) {
+                        EXPECT_EQ(h->rect(), marca);
+                    }
                     ++marcados;
                 }
             const QPoint centro = ventana->mapFromGlobal(h->rect().center());

@@ -15,16 +15,6 @@
 namespace garrofo::qt::test {
 namespace {
 
-// Scene n as its way in shows it, the monk and the replies out of the way, every target shown.
-void RevelarEscena(Banco& b, int16_t n) {
-    Juego& j = b.j();
-    IrAPantalla(j, n, 3000, Holder::Prota1, n == 8 ? Cambio::Mostrar : Cambio::Ocultar,
-                n == 2 ? Cambio::Mostrar : Cambio::Ocultar);
-    BorrarAmbasRespuestas(j);
-    j.Image3.visible = false;
-    b.Refrescar();
-}
-
 const Revelado& revelado(Banco& b) { return b.vj().revelado(); }
 
 Revelado::Marca marcaDe(Banco& b, const char* nombre) {
@@ -73,11 +63,11 @@ TEST(Marcas, TheRevealsFramesDotsAndArrowsGrowWithTheZoom) {
     Banco b;
     b.Jugar();
     Tecla(Qt::Key_Tab);
-    RevelarEscena(b, 2);
+    EnEscena(b, 2);
     const Medidas a1x = medir(b);
     EXPECT_GE(a1x.marco, 3) << "a frame about 2 pixels with its dark edge";
     b.enlace.zoom().PonerZoom(3.0);
-    RevelarEscena(b, 2);
+    EnEscena(b, 2);
     const Medidas a3x = medir(b);
     for (const auto& [que, uno, tres] : {std::tuple{"frame", a1x.marco, a3x.marco}, std::tuple{"dot", a1x.punto, a3x.punto},
                                          std::tuple{"arrow", a1x.flecha, a3x.flecha}}) {
@@ -96,7 +86,7 @@ TEST(Marcas, EveryFrameShowsOutsideItsDot) {
         b.Jugar();
         b.enlace.zoom().PonerZoom(z);
         Tecla(Qt::Key_Tab);
-        RevelarEscena(b, 2);
+        EnEscena(b, 2);
         const QImage im = soloElRevelado(b);
         const auto tierra = marcaDe(b, "Tierra");
         const QPoint c = tierra.centro;
@@ -105,7 +95,7 @@ TEST(Marcas, EveryFrameShowsOutsideItsDot) {
         EXPECT_GT(derecha, 0);
         EXPECT_GT(tierra.rectangulo.right() - derecha, c.x() + punto - 1) << "the frame runs into the dot";
         for (int16_t n = 1; n <= 12; ++n) {
-            RevelarEscena(b, n);
+            EnEscena(b, n);
             for (const auto& m : revelado(b).Marcas())
                 EXPECT_GE(std::min(m.rectangulo.width(), m.rectangulo.height()), Escalar(20)) << n << " " << m.nombre.toStdString();
         }
@@ -121,7 +111,7 @@ TEST(Marcas, NamesKeepOffTheCluePaintings) {
         Tecla(Qt::Key_Tab);
         for (const int16_t n : {4, 10}) {
             SCOPED_TRACE(testing::Message() << "scene " << n << " at " << z << "x");
-            RevelarEscena(b, n);
+            EnEscena(b, n);
             const auto marcas = revelado(b).Marcas();
             int cuadros = 0;
             for (const auto& cuadro : marcas) {

@@ -20,17 +20,6 @@
 namespace garrofo::qt::test {
 namespace {
 
-// The game in scene n as its way in shows it, the sprite out of sight and no reply on show, so
-// that nothing covers the picture but the actors.
-void EnEscena(Banco& b, int16_t n) {
-    Juego& j = b.j();
-    IrAPantalla(j, n, 3000, Holder::Prota1, n == 8 ? Cambio::Mostrar : Cambio::Ocultar,
-                n == 2 ? Cambio::Mostrar : Cambio::Ocultar);
-    BorrarAmbasRespuestas(j);
-    j.Image3.visible = false;
-    b.Refrescar();
-}
-
 const Revelado& revelado(Banco& b) { return b.vj().revelado(); }
 
 std::string muestra(Banco& b) { return b.Control<QLabel>("muestra")->text().toStdString(); }

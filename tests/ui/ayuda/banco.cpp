@@ -39,6 +39,15 @@ void Banco::Jugar() {
     Clic(enlace.primero().controles().De<QWidget>("jugar"));
 }
 
+void EnEscena(Banco& b, int16_t n) {
+    Juego& j = b.j();
+    IrAPantalla(j, n, 3000, Holder::Prota1, n == 8 ? Cambio::Mostrar : Cambio::Ocultar,
+                n == 2 ? Cambio::Mostrar : Cambio::Ocultar);
+    BorrarAmbasRespuestas(j);
+    j.Image3.visible = false;
+    b.Refrescar();
+}
+
 const Controles& ControlesDe(Enlace& e, Ventana v) {
     switch (v) {
         case Ventana::Primero: return e.primero().controles();

@@ -90,6 +90,10 @@ void Hacer(Banco& b, const char* verbo, std::string_view nombre);
 
 // Runs `pasos` as soon as `ventana` is on show, that is inside its own event loop. `pasos` must
 // leave it hidden; if not, the test fails and the window is hidden so the loop can end.
+// The game in scene n as its way in shows it, the sprite out of sight and no reply on show, so
+// that nothing covers the picture but the actors.
+void EnEscena(Banco& b, int16_t n);
+
 class AlAbrirse {
 public:
     AlAbrirse(QWidget& ventana, std::function<void()> pasos);
