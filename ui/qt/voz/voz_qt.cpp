@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <deque>
 
@@ -194,6 +195,9 @@ void VozQt::fallar(const QString& porque) {
 }
 
 void VozQt::Preparar() {
+    // libspeechd writes to its socket with plain write(): a daemon that dies would end the game
+    // with SIGPIPE. Ignored, the write fails and the engine reports the error we tell the player.
+    std::signal(SIGPIPE, SIG_IGN);
     // The thread too waits for the first time speech is wanted.
     if (!hilo_.isRunning()) hilo_.start();
     enHilo([](Locutor& l) { l.Preparar(); });
