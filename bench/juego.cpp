@@ -1,19 +1,24 @@
-// The game as a player meets it, measured: start-up to the title menu, standing still there,
-// "Jugar" to the first scene, standing still in the game, a walk back and forth, and a change
-// of scene. It starts the way the game's own main() does. With BANCO_ZOOM it starts one zoom
-// step below and measures the key press up to that zoom, then memory, the walk (at 2x) and a
-// change of scene there.
+// The game as a player of some hours meets it, measured: with a saved game and five autosaves,
+// start-up to the title menu, standing still there, "Partidas", "Jugar" to the first scene,
+// standing still in the game, a walk back and forth, a change of scene (with its autosave) and a
+// hint. It starts the way the game's own main() does. With BANCO_ZOOM it starts one zoom step
+// below and measures the key press up to that zoom, then memory, the walk (at 2x), a change of
+// scene and "Partidas" there.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 #include "comun.h"
+#include "save/autoguardados.h"
+#include "save/fichero.h"
 #include "scenes/objetivos.h"
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/ventanas/control_imagen.h"
@@ -21,6 +26,7 @@
 #include "ui/qt/opciones.h"
 #include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
 
 namespace {
@@ -114,6 +120,44 @@ void PedirPista(Enlace& enlace, const Pintado& partida) {
     Anotar(kYo, "pista_ms", ms);
 }
 
+// `partida` in the working directory and the autosaves kept, each a game in another scene,
+// written by the game's own writers, by the first run only, so that no start-up measured pays
+// for it. Each run's change of scene then replaces the oldest autosave.
+void SembrarPartidas() {
+    const std::string carpeta = garrofo::CarpetaDeAutoguardados();
+    if (garrofo::Autoguardados(carpeta).size() >= garrofo::kJuegosGuardados && QFile::exists("partida")) return;
+    garrofo::Partida p;
+    p.objetos = {"Biblia", "Gusano", "Llave Pequeña"};
+    for (int i = 0; i <= static_cast<int>(garrofo::kJuegosGuardados); ++i) {
+        p.pantalla = static_cast<int16_t>(i + 1);
+        const std::string bytes = *garrofo::EscribirPartida(p);
+        const bool bien = i == 0 ? !garrofo::GuardarFichero("partida", bytes)
+                                 : !garrofo::EscribirAutoguardado(carpeta, garrofo::NombreDeAutoguardado(i, i), bytes);
+        if (!bien) Fallar("the saved games to list could not be written");
+    }
+}
+
+// "Partidas" on the title menu to its window painted, with the six saved games listed.
+void MedirPartidas(Enlace& enlace) {
+    auto& boton = *enlace.primero().controles().De<QWidget>("Partidas");
+    if (!boton.isVisible()) Fallar("the title menu shows no \"Partidas\"");
+    auto& ventana = enlace.partidas();
+    Pintado pintada(ventana);
+    Esperar(300);
+    const int64_t t0 = Ahora();
+    // The window is modal: the press returns once it is closed, so it is watched from inside.
+    QTimer::singleShot(0, [&] {
+        Anotar(kYo, "partidas_ms", MsHastaPintado(pintada, t0));
+        if (ventana.lista()->count() != static_cast<int>(garrofo::kJuegosGuardados) + 1)
+            Fallar("\"Partidas\" does not list the saved game and the autosaves");
+        Esperar(300);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&ventana, &escape);
+    });
+    Pulsar(boton, boton.rect().center());
+    if (!EsperarHasta([&] { return !ventana.isVisible(); })) Fallar("Escape did not close \"Partidas\"");
+}
+
 // Ctrl and "=" in the game window, as the player zooms in, to the window painted at the new size.
 void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
     Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
@@ -132,11 +176,16 @@ void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
         AnotarAndar(kYo, Caminar(escena, *vj.findChild<QTimer*>("Timer1"), Segundos()));
     }
     CambiarDeEscena(enlace, partida);
+    auto& menu = *vj.controles().De<QWidget>("PalMenu");
+    Pulsar(menu, menu.rect().center());
+    if (!EsperarHasta([&] { return enlace.primero().isVisible(); })) Fallar("\"Menú\" did not show the title menu");
+    MedirPartidas(enlace);
 }
 
 void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
     AnotarArranque(kYo, menu);
     AnotarQuieto(kYo, "menu");
+    MedirPartidas(enlace);
 
     const int64_t t0 = Ahora();
     Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
@@ -160,7 +209,9 @@ void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     garrofo::qt::PrepararAplicacion(app);
+    SembrarPartidas();
     Enlace enlace;
+    enlace.Autoguardar(garrofo::CarpetaDeAutoguardados());
     Pintado menu(enlace.primero()), partida(enlace.juego());
     const double zoom = ZoomDelBanco();
     garrofo::qt::Opciones opciones;

@@ -21,9 +21,10 @@ struct Fila {
 };
 
 constexpr Fila kFilas[] = {
-    {"start-up to title menu painted, ms", "arranque_ms", "arranque_ms", Meta::VecesElSuelo, 1.2},
+    {"start-up to title menu painted (5 autosaves), ms", "arranque_ms", "arranque_ms", Meta::VecesElSuelo, 1.2},
+    {"\"Partidas\" (6 entries) painted, ms", "partidas_ms", nullptr, Meta::Hasta, 100},
     {"\"Jugar\" to scene 1 painted, ms", "jugar_ms", nullptr, Meta::Hasta, 50},
-    {"scene change painted, ms", "escena_ms", nullptr, Meta::Hasta, 16},
+    {"scene change painted with its autosave, ms", "escena_ms", nullptr, Meta::Hasta, 16},
     {"hint key to hint painted, ms", "pista_ms", nullptr, Meta::Hasta, 16},
     {"peak memory with game window, MiB", "memoria_mb", "memoria_mb", Meta::SueloMas, 40},
     {"CPU still on title menu, ms/10 s", "menu_cpu_ms", "quieto_cpu_ms", Meta::NoMasQueElSuelo, 0},
@@ -34,8 +35,9 @@ constexpr Fila kFilas[] = {
     {"wake-ups walking, /s", "andar_despertares", "andar_despertares", Meta::Ninguna, 0},
     {"zoom key to 2x painted, ms", "zoom_ms_z2", nullptr, Meta::Hasta, 100},
     {"zoom key to 3x painted, ms", "zoom_ms_z3", nullptr, Meta::Hasta, 150},
-    {"scene change painted at 2x, ms", "escena_ms_z2", nullptr, Meta::Hasta, 16},
-    {"scene change painted at 3x, ms", "escena_ms_z3", nullptr, Meta::Hasta, 16},
+    {"scene change painted with its autosave at 2x, ms", "escena_ms_z2", nullptr, Meta::Hasta, 16},
+    {"scene change painted with its autosave at 3x, ms", "escena_ms_z3", nullptr, Meta::Hasta, 16},
+    {"\"Partidas\" (6 entries) painted at 3x, ms", "partidas_ms_z3", nullptr, Meta::Hasta, 200},
     {"peak memory at 3x, MiB", "memoria_mb_z3", "memoria_mb_z3", Meta::SueloMas, 40},
     {"CPU walking at 2x, % of one core", "andar_cpu_pct_z2", "andar_cpu_pct_z2", Meta::NoMasQueElSuelo, 0},
     {"wake-ups walking at 2x, /s", "andar_despertares_z2", "andar_despertares_z2", Meta::Ninguna, 0},
@@ -96,14 +98,14 @@ int main() {
     }
     std::printf("Medians of %zu runs%s; game and floor measured alternately on one Xvfb.\n\n", menos,
                 menos == mas ? "" : (" (up to " + std::to_string(mas) + ")").c_str());
-    std::printf("%-36s %8s %8s %6s  %-16s %s\n", "measure", "game", "floor", "ratio", "goal", "result");
+    std::printf("%-50s %8s %8s %6s  %-16s %s\n", "measure", "game", "floor", "ratio", "goal", "result");
 
     bool todas = true;
     for (const Fila& f : kFilas) {
         const auto& j = por["juego"][f.clave];
         const auto* s = f.claveSuelo ? &por["suelo"][f.claveSuelo] : nullptr;
         if (j.empty() || (s && s->empty())) {
-            std::printf("%-36s %8s\n", f.medida, "missing");
+            std::printf("%-50s %8s\n", f.medida, "missing");
             todas = false;
             continue;
         }
@@ -111,7 +113,7 @@ int main() {
         const bool ok = Cumple(f, mj, ms);
         todas = todas && ok;
         const std::string ratio = s && ms > 0 ? Numero(mj / ms) : "-";
-        std::printf("%-36s %8s %8s %6s  %-16s %s\n", f.medida, Numero(mj).c_str(), s ? Numero(ms).c_str() : "-",
+        std::printf("%-50s %8s %8s %6s  %-16s %s\n", f.medida, Numero(mj).c_str(), s ? Numero(ms).c_str() : "-",
                     ratio.c_str(), TextoDeMeta(f).c_str(), f.meta == Meta::Ninguna ? "-" : ok ? "PASS" : "MISS");
     }
     return todas ? 0 : 2;
