@@ -174,8 +174,9 @@ def main():
                 return 1
             # The window manager knows it by the menu entry's class.
             exigir(menu.get_wm_class() == ("garrofo3", "garrofo3"), "WM_CLASS %s" % (menu.get_wm_class(),))
-            # Its icon in every size a desktop shows: _NET_WM_ICON is width, height, pixels, again.
-            icono, lados = list(e.prop(menu, "_NET_WM_ICON") or []), set()
+            # Its icon in every size a desktop shows, given once the menu has been painted:
+            # _NET_WM_ICON is width, height, pixels, again.
+            icono, lados = list(esperar(lambda: e.prop(menu, "_NET_WM_ICON"), 5) or []), set()
             while len(icono) >= 2:
                 lados.add((icono[0], icono[1]))
                 icono = icono[2 + icono[0] * icono[1]:]

@@ -2,10 +2,11 @@
 // the windows' own frames, icons and places on the screen.
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include "ayuda/banco.h"
 #include "side/diario.h"
@@ -119,6 +120,9 @@ TEST(Disposicion, WindowsHaveTheirClientSizeTitleAndIcon) {
         {Ventana::YasTa, {433, 172}, "Fin del Juego", false},
     };
     Banco b;
+    // The icon comes once a first window has been painted, and then to every window.
+    b.enlace.primero().show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.titulo);
         VentanaBase& w = b.enlace.ventana(c.v);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -49,6 +51,22 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ContextMenu; }
 };
 
+// The icon in every size a desktop shows costs a quarter of the work before the first window is
+// on the screen: it is drawn and given to every window once the first one has been painted.
+class IconoTrasLaPrimeraPintura : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(IconoDelJuego()); });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void DescartarConfigRelativa() {
@@ -73,7 +91,7 @@ void PrepararAplicacion(QApplication& app) {
     pal.setColor(QPalette::Base, color(kFondoDeVentana));
     app.setPalette(pal);
     app.setFont(FuenteDe(Letra{}));
-    app.setWindowIcon(IconoDelJuego());
+    app.installEventFilter(new IconoTrasLaPrimeraPintura(&app));
     // The program ends only through the game's own way out, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
     // Qt's own words (the boxes' buttons among them) in Spanish, like the game's.

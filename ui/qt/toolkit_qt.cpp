@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QTime>
 
-#include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/caja_de_mensaje.h"
 #include "ui/qt/zoom.h"
@@ -53,7 +52,6 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
         if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
     CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
                      QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
-    caja.setWindowIcon(IconoDelJuego());
     caja.exec();
 }
 

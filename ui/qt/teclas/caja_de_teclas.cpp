@@ -19,7 +19,6 @@
 
 #include "programa/lista_de_teclas.h"
 
-#include "ui/qt/aplicacion.h"
 #include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/caja_de_mensaje.h"
 
@@ -43,7 +42,6 @@ public:
     CajaDeTeclas(QWidget* dueno, Leer leer) : QDialog(dueno), leer_(std::move(leer)) {
         setObjectName("Teclas");
         setWindowTitle("Teclas");
-        setWindowIcon(IconoDelJuego());
         contenido_ = new QWidget;
         auto* columna = new QVBoxLayout(contenido_);
         for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {

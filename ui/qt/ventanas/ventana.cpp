@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/qt/aplicacion.h"
 
 namespace garrofo::qt {
 
@@ -13,7 +12,6 @@ VentanaBase::VentanaBase(const Disposicion& d) : QWidget(nullptr), d_(d) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(d.titulo.data(), static_cast<qsizetype>(d.titulo.size())));
-    setWindowIcon(IconoDelJuego());
     ponerTamano();
     if (d.fondo) {
         QPalette pal = palette();

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/qt/aplicacion.h"
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/dibujo/escala.h"
 
@@ -108,7 +107,6 @@ void VentanaPartidas::Borrar() {
     QMessageBox caja(QMessageBox::Question, "Borrar", QString::fromStdString(pregunta),
                      QMessageBox::Yes | QMessageBox::No, this);
     caja.setDefaultButton(QMessageBox::No);
-    caja.setWindowIcon(IconoDelJuego());
     decir_(pregunta);
     if (caja.exec() == QMessageBox::Yes) atender_(BorrarElegida);
 }
