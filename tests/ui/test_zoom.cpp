@@ -192,12 +192,13 @@ TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
     EXPECT_EQ(vista, 2 * a1x);
 }
 
-// "Historia" at 1x and 3x: the box is about three times as wide and more than twice as tall (the
-// style's margins stay), its warning icon three times as large, and its text wrapped at three
-// times the width rather than squeezed into Qt's 500 pixels.
+// "Historia" at 1x and 3x: the box is about three times as wide and as tall, its warning icon,
+// margins and button three times as large, and its text wrapped at three times the width rather
+// than squeezed into Qt's 500 pixels.
 TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
     struct Vista {
-        QSize caja, icono;
+        QSize caja, icono, boton;
+        int margen = 0;  // from the box's left edge to its icon
         bool cabe = false;
     };
     auto ver = [](double z) {
@@ -211,7 +212,10 @@ TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
             auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!m || !m->isVisible()) return;
             v.caja = m->size();
-            v.icono = m->findChild<QLabel*>("qt_msgboxex_icon_label")->pixmap().deviceIndependentSize().toSize();
+            auto* icono = m->findChild<QLabel*>("qt_msgboxex_icon_label");
+            v.icono = icono->pixmap().deviceIndependentSize().toSize();
+            v.margen = icono->mapTo(m, QPoint(0, 0)).x();
+            v.boton = m->button(QMessageBox::Ok)->size();
             auto* texto = m->findChild<QLabel*>("qt_msgbox_label");
             v.cabe = texto->heightForWidth(texto->width()) <= texto->height() &&
                      m->screen()->availableGeometry().contains(m->frameGeometry());
@@ -226,9 +230,13 @@ TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
     EXPECT_TRUE(a1x.cabe);
     EXPECT_TRUE(a3x.cabe) << "the text is cut off, or the box leaves the screen";
     EXPECT_GE(a3x.caja.width(), 2.5 * a1x.caja.width()) << a1x.caja.width() << " at 1x";
-    EXPECT_GE(a3x.caja.height(), 2 * a1x.caja.height()) << a1x.caja.height() << " at 1x";
+    EXPECT_GE(a3x.caja.height(), 2.5 * a1x.caja.height()) << a1x.caja.height() << " at 1x";
     ASSERT_FALSE(a1x.icono.isEmpty());
     EXPECT_EQ(a3x.icono, a1x.icono * 3);
+    ASSERT_GT(a1x.margen, 0);
+    EXPECT_NEAR(a3x.margen, 3 * a1x.margen, 2) << a1x.margen << " at 1x";
+    EXPECT_GE(a3x.boton.width(), 2.5 * a1x.boton.width()) << a1x.boton.width() << " at 1x";
+    EXPECT_GE(a3x.boton.height(), 2.5 * a1x.boton.height()) << a1x.boton.height() << " at 1x";
 }
 
 TEST(Zoom, TheSceneIsDrawnAgainNotBlownUp) {

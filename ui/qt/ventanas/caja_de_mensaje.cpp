@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -69,7 +70,23 @@ bool CajaDeMensaje::event(QEvent* e) {
     return hecho;
 }
 
+void CajaDeMensaje::agrandarMarcos() {
+    QLayout* l = layout();
+    if (!l) return;
+    if (espacio_ < 0) {
+        margenes_ = l->contentsMargins();
+        espacio_ = std::max(0, l->spacing());
+    }
+    const QMargins m(Escalar(margenes_.left()), Escalar(margenes_.top()), Escalar(margenes_.right()),
+                     Escalar(margenes_.bottom()));
+    if (l->contentsMargins() != m) l->setContentsMargins(m);
+    if (l->spacing() != Escalar(espacio_)) l->setSpacing(Escalar(espacio_));
+    // The style's least button is 80 by 23 pixels whatever the font.
+    for (QAbstractButton* b : buttons()) b->setMinimumSize(Escalar(80), Escalar(23));
+}
+
 void CajaDeMensaje::ajustar() {
+    agrandarMarcos();
     int icono = 0;
     // The label keeps the box's icon kind (which assistive tools read); only its picture grows.
     if (auto* l = findChild<QLabel*>("qt_msgboxex_icon_label"); l && this->icon() != NoIcon) {
