@@ -67,6 +67,12 @@ const std::vector<Accion> kAcciones = conLetras({
      {{"F11", O::PantallaCompleta}, {"Alt+Return", O::PantallaCompleta}, {"Alt+Enter", O::PantallaCompleta}}},
     {Ambito::Todas, "Ctrl + L", "leer en voz alta, o dejar de leer", {{"Ctrl+L", O::Voz}}},
 
+    {Ambito::Teclas, "↑ y ↓", "la parte anterior y la siguiente",
+     {{"Up", O::SeccionAnterior}, {"Down", O::SeccionSiguiente}}},
+    {Ambito::Teclas, "Re Pág y Av Pág", "una página arriba o abajo", {{"PgUp", O::PaginaArriba}, {"PgDown", O::PaginaAbajo}}},
+    {Ambito::Teclas, "Inicio y Fin", "la primera y la última parte", {{"Home", O::PrimeraSeccion}, {"End", O::UltimaSeccion}}},
+    {Ambito::Teclas, "Intro o Escape", "cerrar la lista", {{"Return", O::DelBoton}, {"Esc", O::DelBoton}}},
+
     {Ambito::Diario, "← y →", "pasar las páginas", {{"Left", O::PaginaAnterior}, {"Right", O::PaginaSiguiente}}},
     {Ambito::Diario, "Escape", "Ya lo he leido todo", {{"Esc", O::YaLoHeLeido}}},
 
@@ -102,6 +108,7 @@ std::string_view TituloDe(Ambito a) {
     switch (a) {
         case Ambito::Juego: return "En el juego";
         case Ambito::Todas: return "En todas las ventanas";
+        case Ambito::Teclas: return "En la lista de teclas";
         case Ambito::Diario: return "En el diario";
         case Ambito::Caja: return "En la caja fuerte";
         case Ambito::Fin: return "Al final";

@@ -12,7 +12,7 @@ namespace garrofo {
 class Sesion;
 
 // Where a key works: the window that takes it, or every window. In the order the list shows them.
-enum class Ambito : uint8_t { Juego, Todas, Diario, Caja, Fin, Menu, Partidas };
+enum class Ambito : uint8_t { Juego, Todas, Teclas, Diario, Caja, Fin, Menu, Partidas };
 
 enum class Orden : uint8_t {
     // done by the core, as the click would
@@ -31,6 +31,8 @@ enum class Orden : uint8_t {
     VerTodoMientras,                   // every target shown while the key is held
     VerTodo,                           // every target shown, or not
     Teclas,                            // this list
+    SeccionAnterior, SeccionSiguiente, PrimeraSeccion, UltimaSeccion,  // moving in it
+    PaginaArriba, PaginaAbajo,
     Agrandar, Achicar, TamanoNormal,   // zoom
     PantallaCompleta,
     Voz,                               // reading aloud on or off

@@ -15,7 +15,8 @@ namespace {
 
 TEST(Acciones, NoKeyDoesTwoThingsWhereItIsTaken) {
     // A window takes its own keys and those of every window.
-    for (Ambito ventana : {Ambito::Juego, Ambito::Diario, Ambito::Caja, Ambito::Fin, Ambito::Menu}) {
+    for (Ambito ventana : {Ambito::Juego, Ambito::Teclas, Ambito::Diario, Ambito::Caja, Ambito::Fin, Ambito::Menu,
+                          Ambito::Partidas}) {
         std::map<std::string, Orden> vistas;
         for (const Accion& a : Acciones()) {
             if (a.ambito != ventana && a.ambito != Ambito::Todas) continue;

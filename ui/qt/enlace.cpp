@@ -86,6 +86,7 @@ std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) const {
     };
     for (const auto& [w, a] : ventanas)
         if (w == ventana) return a;
+    if (EsCajaDeTeclas(ventana)) return Ambito::Teclas;
     return std::nullopt;
 }
 
@@ -105,6 +106,12 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
                           [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
             break;
         }
+        case Orden::SeccionAnterior:
+        case Orden::SeccionSiguiente:
+        case Orden::PrimeraSeccion:
+        case Orden::UltimaSeccion:
+        case Orden::PaginaArriba:
+        case Orden::PaginaAbajo: MoverEnTeclas(QApplication::activeModalWidget(), o); break;
         case Orden::Agrandar: avisar(zoom_->Acercar()); break;
         case Orden::Achicar: avisar(zoom_->Alejar()); break;
         case Orden::TamanoNormal: avisar(zoom_->Normal()); break;

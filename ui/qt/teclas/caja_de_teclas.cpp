@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -83,19 +82,26 @@ protected:
             // said once.
             if (i != leida_) leer_(secciones_[static_cast<size_t>(i)].dicha);
             leida_ = i;
-        } else if (e->type() == QEvent::KeyPress) {
-            switch (static_cast<QKeyEvent*>(e)->key()) {
-                case Qt::Key_Up: ir(i - 1); return true;
-                case Qt::Key_Down: ir(i + 1); return true;
-                case Qt::Key_Home: ir(0); return true;
-                case Qt::Key_End: ir(static_cast<int>(secciones_.size()) - 1); return true;
-                case Qt::Key_PageUp: pagina(i, -1); return true;
-                case Qt::Key_PageDown: pagina(i, 1); return true;
-                default: break;
-            }
         }
         return QDialog::eventFilter(o, e);
     }
+
+public:
+    // From the section with the focus, or the one last reached when "Aceptar" has it.
+    void Mover(Orden o) {
+        const int i = std::max(0, indiceDe(focusWidget()) >= 0 ? indiceDe(focusWidget()) : leida_);
+        switch (o) {
+            case Orden::SeccionAnterior: ir(i - 1); break;
+            case Orden::SeccionSiguiente: ir(i + 1); break;
+            case Orden::PrimeraSeccion: ir(0); break;
+            case Orden::UltimaSeccion: ir(static_cast<int>(secciones_.size()) - 1); break;
+            case Orden::PaginaArriba: pagina(i, -1); break;
+            case Orden::PaginaAbajo: pagina(i, 1); break;
+            default: break;
+        }
+    }
+
+protected:
 
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
@@ -186,6 +192,12 @@ private:
 };
 
 }  // namespace
+
+bool EsCajaDeTeclas(const QWidget* ventana) { return dynamic_cast<const CajaDeTeclas*>(ventana) != nullptr; }
+
+void MoverEnTeclas(QWidget* ventana, Orden o) {
+    if (auto* caja = dynamic_cast<CajaDeTeclas*>(ventana)) caja->Mover(o);
+}
 
 void MostrarTeclas(QWidget* dueno, const Leer& leer) {
     static bool abierta = false;
