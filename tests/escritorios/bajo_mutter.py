@@ -213,8 +213,12 @@ def main():
                 caja = esperar(lambda: e.ventana("Teclas"), 5)
                 if exigir(caja, "F1 no abre la lista de teclas"):
                     exigir(e.transitoria_de(caja) == diario.id, "WM_TRANSIENT_FOR de la lista no es el diario")
+                    e.esperar_activa(caja)
+                    exigir(e.activa() == caja.id, "la lista de teclas no tiene el teclado (%s)" % e.activa())
                     e.tecla("Escape")
                     exigir(esperar(lambda: not e.ventana("Teclas"), 5), "la lista de teclas no se cierra")
+                    # The keyboard goes back to the diary once the window manager hands it over.
+                    e.esperar_activa(diario)
                 e.tecla("Escape")
                 exigir(esperar(lambda: not e.ventana("Diario de Mr. Davavezi"), 5), "Escape no cierra el diario")
             # A box over the game window belongs to it.
@@ -223,8 +227,9 @@ def main():
             caja = esperar(lambda: e.ventana("Teclas"), 5)
             if exigir(caja, "F1 no abre la lista de teclas en el juego"):
                 exigir(e.transitoria_de(caja) == juego_v.id, "WM_TRANSIENT_FOR de la lista no es el juego")
+                e.esperar_activa(caja)
                 e.tecla("Escape")
-                esperar(lambda: not e.ventana("Teclas"), 5)
+                exigir(esperar(lambda: not e.ventana("Teclas"), 5), "la lista de teclas del juego no se cierra")
             # "Menú" (Escape) and "Jugar" (Intro): full screen still.
             e.esperar_activa(juego_v)
             e.tecla("Escape")
