@@ -253,6 +253,7 @@ def jugar(e, gestor, juego, exigir):
     if not exigir(juego_v, "la partida no se carga"):
         return
     e.esperar_activa(juego_v)
+    donde = e.en_pantalla(juego_v, 0, 0)
 
     e.tecla("F11")
     exigir(esperar(lambda: "_NET_WM_STATE_FULLSCREEN" in e.estado(juego_v), 5), "F11 no pone pantalla completa")
@@ -320,12 +321,14 @@ def jugar(e, gestor, juego, exigir):
     geo = juego_v.get_geometry()
     exigir((geo.width, geo.height) == PANTALLA, "tras Menú y Jugar el juego mide %dx%d" % (geo.width, geo.height))
 
-    # F11 again: the window at its own size; maximised by the window manager, the same picture
-    # in the middle of the black; back, the same picture in the corner.
+    # F11 again: the window at its own size and place; maximised by the window manager, the same
+    # picture in the middle of the black; back, the same picture in the corner.
     e.esperar_activa(juego_v)
     e.tecla("F11")
     exigir(esperar(lambda: (lambda g: (g.width, g.height) == CLIENTE)(juego_v.get_geometry()), 5),
            "sin pantalla completa el juego no vuelve a %dx%d" % CLIENTE)
+    exigir(esperar(lambda: e.en_pantalla(juego_v, 0, 0) == donde, 3),
+           "sin pantalla completa el juego está en %s y no en %s" % (e.en_pantalla(juego_v, 0, 0), donde))
     en_ventana = e.dibujado_quieto(juego_v)
     exigir(en_ventana, "el juego en ventana no se ve")
     e.maximizar(juego_v, True)
