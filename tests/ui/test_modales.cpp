@@ -1,7 +1,9 @@
 // The side windows inside their own event loops, the message boxes, and the ways out of the game.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "ayuda/banco.h"
 #include "programa/primero.h"
@@ -135,6 +137,88 @@ TEST(Modales, TheStoryIsAWarningBoxWithOneButton) {
     EXPECT_EQ(m.boton, "Aceptar");  // Qt's own words are Spanish too
     EXPECT_TRUE(b.enlace.primero().isVisible());
     EXPECT_FALSE(b.p().JuegoCreado());
+}
+
+// Whether a window went through minimised, or lost the keyboard, since this was made.
+class EstadosVistos : public QObject {
+public:
+    explicit EstadosVistos(QWidget& w) { w.installEventFilter(this); }
+    bool minimizada = false;
+    bool desactivada = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized()) minimizada = true;
+        if (e->type() == QEvent::WindowDeactivate) desactivada = true;
+        return false;
+    }
+};
+
+// What a window manager may do to a window that blocks the program: minimise it, the window it
+// blocks with it or not, or give the keyboard to the window it blocks (a click there). The blocking
+// window comes back at once, on show with the keyboard, the window it blocks on show below it.
+TEST(Modales, AWindowThatBlocksKeepsTheScreenAndTheKeyboard) {
+    enum class Abre { Diario, Teclas, Historia };
+    enum class Gestor { Minimiza, MinimizaConElDueno, ActivaElDueno };
+    struct Caso {
+        const char* que;
+        Abre abre;
+        Gestor hace;
+    };
+    const Caso casos[] = {
+        {"diary minimised", Abre::Diario, Gestor::Minimiza},
+        {"diary minimised with the game", Abre::Diario, Gestor::MinimizaConElDueno},
+        {"game activated under the diary", Abre::Diario, Gestor::ActivaElDueno},
+        {"keys box minimised", Abre::Teclas, Gestor::Minimiza},
+        {"message box minimised with the title menu", Abre::Historia, Gestor::MinimizaConElDueno},
+        {"title menu activated under a message box", Abre::Historia, Gestor::ActivaElDueno},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Banco b;
+        b.Jugar();
+        CogerObjeto(b.j(), "Diario");
+        b.Refrescar();
+        QWidget* dueno = c.abre == Abre::Historia ? static_cast<QWidget*>(&b.enlace.primero()) : &b.vj();
+        bool visto = false;
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* arriba = QApplication::activeModalWidget();
+            if (!arriba || !arriba->isVisible() || visto) return;
+            visto = true;
+            vigia.stop();
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::activeWindow(), arriba);  // where it starts
+            EstadosVistos estados(*arriba);
+            switch (c.hace) {
+                case Gestor::MinimizaConElDueno: dueno->windowHandle()->setWindowStates(Qt::WindowMinimized); [[fallthrough]];
+                case Gestor::Minimiza: arriba->windowHandle()->setWindowStates(Qt::WindowMinimized); break;
+                case Gestor::ActivaElDueno: dueno->windowHandle()->requestActivate(); break;
+            }
+            QTest::qWait(20);
+            // What the window manager did reached the windows.
+            EXPECT_TRUE(c.hace == Gestor::ActivaElDueno ? estados.desactivada : estados.minimizada);
+            EXPECT_FALSE(arriba->isMinimized());
+            EXPECT_TRUE(arriba->isVisible());
+            EXPECT_FALSE(dueno->isMinimized());
+            EXPECT_TRUE(dueno->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), arriba);
+            EXPECT_EQ(QApplication::activeWindow(), arriba);
+            arriba->close();
+        });
+        vigia.start();
+        switch (c.abre) {
+            case Abre::Diario: abrirDiario(b); break;
+            case Abre::Teclas: QTest::keyClick(b.vj().windowHandle(), Qt::Key_F1); break;
+            case Abre::Historia:
+                Clic(b.Control("PalMenu"));
+                Clic(b.enlace.primero().controles().De<QWidget>("Command2"));
+                break;
+        }
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // Every way out: each closes every window and leaves the process once, and after it nothing of

@@ -26,6 +26,7 @@ class PantallaCompleta : public EnDirectorioVacio {};
 TEST_F(PantallaCompleta, TheLayoutFillsTheScreenCentredOnBlackAndPressesStillMeanTheSame) {
     Banco b;
     b.Jugar();
+    const QRect enVentana = b.vj().geometry();
     pulsar(b.vj(), Qt::Key_F11);
     QCoreApplication::processEvents();
     const QRect pantalla = b.vj().screen()->geometry();
@@ -67,12 +68,12 @@ TEST_F(PantallaCompleta, TheLayoutFillsTheScreenCentredOnBlackAndPressesStillMea
     EXPECT_EQ(b.vj().geometry(), pantalla);
     EXPECT_EQ(b.Control("Image1")->pos(), origen + QPoint(Escalar(8), Escalar(8)));
 
-    // And back to the window as it was.
+    // And back to the window as it was, where it was.
     pulsar(b.vj(), Qt::Key_Enter, Qt::AltModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(b.vj().isFullScreen());
     EXPECT_EQ(Zoom(), 1.0);
-    EXPECT_EQ(b.vj().size(), QSize(703, 519));
+    EXPECT_EQ(b.vj().geometry(), enVentana);
     EXPECT_EQ(b.Control("Image1")->pos(), QPoint(8, 8));
     EXPECT_EQ(b.Control("Image3")->pos(), QPoint(APixeles(b.j().Image3.left), APixeles(b.j().Image3.top)));
 }

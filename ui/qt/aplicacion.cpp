@@ -18,6 +18,7 @@
 #include "ui/qt/ventanas/colores.h"
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/ventanas/disposicion.h"
+#include "ui/qt/ventanas/modales_a_la_vista.h"
 
 namespace garrofo::qt {
 
@@ -98,6 +99,7 @@ void PrepararAplicacion(QApplication& app) {
     auto* qt = new QTranslator(&app);
     if (qt->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(qt);
     app.installEventFilter(new SinMenusContextuales(&app));
+    MantenerModalesALaVista(app);
 }
 
 QIcon IconoDelJuego() {

@@ -153,8 +153,32 @@ void ControlDeZoom::SeguirVentana() {
     const VentanaJuego& juego = enlace_.juego();
     if (!juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
-    PonerZoom(pantallaCompleta_ ? QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()) : zoomEnVentana_);
+    if (pantallaCompleta_) {
+        PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
+    } else {
+        PonerZoom(zoomEnVentana_);
+        volverALaVentana();
+    }
     GuardarPantallaCompleta(pantallaCompleta_);
+}
+
+void ControlDeZoom::recordarVentana() {
+    const VentanaJuego& juego = enlace_.juego();
+    if (!juego.isFullScreen() && !juego.isMaximized() && juego.isVisible()) enVentana_ = juego.geometry();
+}
+
+void ControlDeZoom::volverALaVentana() {
+    // Out of full screen the window manager gives back a size of its own choosing, which the
+    // zoom then shrinks round its middle: the window would end up off the place it had. It goes
+    // back there; never shown windowed, to the middle of the screen.
+    VentanaJuego& juego = enlace_.juego();
+    if (!juego.isVisible() || juego.isFullScreen() || juego.isMaximized()) return;
+    QRect r = enVentana_;
+    if (r.size() != juego.size()) {
+        r = QRect(QPoint(), juego.size());
+        r.moveCenter(pantallaDe(juego)->availableGeometry().center());
+    }
+    juego.setGeometry(r);
 }
 
 void ControlDeZoom::AntesDeMostrarElJuego() {
@@ -167,6 +191,7 @@ void ControlDeZoom::AntesDeMostrarElJuego() {
 
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
     VentanaJuego& juego = enlace_.juego();
+    if (si && !pantallaCompleta_) recordarVentana();
     pantallaCompleta_ = si;
     if (si) {
         PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
@@ -182,6 +207,7 @@ void ControlDeZoom::PonerPantallaCompleta(bool si) {
             juego.setWindowState(juego.windowState() & ~Qt::WindowFullScreen);
         PonerZoom(zoomEnVentana_);
         juego.Reubicar();
+        volverALaVentana();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -58,10 +59,14 @@ private:
     bool cabe(double zoom, double parteDelAlto = 1.0) const;
     QString aviso() const;
     void elegir(double zoom);
+    // Where the windowed game window was before full screen, or an empty rectangle.
+    void recordarVentana();
+    void volverALaVentana();
 
     Enlace& enlace_;
     double zoomEnVentana_ = 1.0;
     bool pantallaCompleta_ = false;
+    QRect enVentana_;  // the game window's client area before full screen, at zoomEnVentana_
 };
 
 }  // namespace garrofo::qt
