@@ -1,5 +1,7 @@
 #include "ui/qt/ventanas/ventana.h"
 
+#include <chrono>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,6 +9,12 @@
 
 
 namespace garrofo::qt {
+
+namespace {
+// How long after leaving full screen the compositor's own size for the window is still refused;
+// a hand on the window's border takes longer than that.
+constexpr std::chrono::milliseconds kRegresoDelCompositor{2000};
+}  // namespace
 
 VentanaBase::VentanaBase(const Disposicion& d) : QWidget(nullptr), d_(d) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,6 +74,11 @@ void VentanaBase::Reubicar() {
 
 void VentanaBase::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // Just back from full screen, the size the compositor hands back is not taken: Wayland's
+    // is the size the window had when it last showed full screen, the full-screen one itself
+    // after "Menú" and "Jugar".
+    if (isVisible() && !ocupaLaPantalla() && !volviendo_.hasExpired() && size() != EnPixeles(d_.cliente).size())
+        ponerTamano();
     // Into and out of full screen the layout's corner moves; a window resized by hand keeps it.
     const bool debeMoverse = ocupaLaPantalla() || controles().Origen() != QPoint();
     if (debeMoverse) colocarControles();
@@ -121,9 +134,27 @@ void VentanaBase::changeEvent(QEvent* e) {
     const bool ocupaba = antes & (Qt::WindowFullScreen | Qt::WindowMaximized);
     // Back from full screen or maximised the window takes its own size again (the compositor may
     // hand back an older one), and every control is placed and painted anew.
-    if (ocupaba && !ocupaLaPantalla()) ponerTamano();
+    if (ocupaba && !ocupaLaPantalla()) {
+        ponerTamano();
+        if (QWindow* w = windowHandle(); w && isVisible()) {
+            volviendo_.setRemainingTime(kRegresoDelCompositor);
+            w->installEventFilter(this);
+        }
+    }
     colocarControles();
     emit estadoCambiado();
+}
+
+bool VentanaBase::eventFilter(QObject* o, QEvent* e) {
+    // Wayland's compositor answers the way out of full screen a moment later, and the window's
+    // own repainting then leaves the controls unpainted: each is painted again.
+    if (o == windowHandle() && e->type() == QEvent::Expose) {
+        if (volviendo_.hasExpired())
+            o->removeEventFilter(this);
+        else
+            for (QWidget* w : findChildren<QWidget*>()) w->update();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 bool VentanaBase::ocupaLaPantalla() const { return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized); }

@@ -4,6 +4,7 @@
 // placed at the present zoom (centred on the window's background when it is full screen).
 #include <functional>
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include "ui/qt/ventanas/controles.h"
@@ -41,6 +42,7 @@ protected:
     // transient parent told to an X11 window manager.
     void HacerLateral();
 
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -57,6 +59,7 @@ private:
     QSize tamanoOculta_;  // its size when last centred or hidden; empty until then
     const QWidget* dueno_ = nullptr;
     bool esperandoMarco_ = false;  // centred before the window manager framed it
+    QDeadlineTimer volviendo_;     // just back from full screen or maximised
 };
 
 }  // namespace garrofo::qt
