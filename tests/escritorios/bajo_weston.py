@@ -70,6 +70,10 @@ def arrancar_xvfb():
     return None, None, None
 
 
+# main()'s answer when the run is to be made again.
+OTRA_VEZ = 3
+
+
 class Vista:
     """A window as weston's scene graph tells it: its layer, title, place and client area."""
 
@@ -253,9 +257,27 @@ def main():
                 menu = ahora or menu
             exigir(colores(e.captura(menu.cliente, "1-menu").datos) > 40, "el menú no se ve pintado")
             x, y = menu.cliente[:2]
-            e.clic(x + CARGAR[0], y + CARGAR[1])
-            ventanal = esperar(lambda: (lambda v: v if v and v.cliente and v.tamano() != menu.tamano() else None)(
-                e.ventana("Garrofo 3")))
+            cargada = lambda: (lambda v: v if v and v.cliente and v.tamano() != menu.tamano() else None)(
+                e.ventana("Garrofo 3"))
+            # On a busy machine weston may still be settling the menu and lose the first click; a
+            # click on "Cargar" again, while the menu is still the menu, is what a player would do.
+            for _ in range(3):
+                # Where the menu is now: weston may still move it after its first showing, and a
+                # click where it was could fall on the panel.
+                ahora = esperar(lambda: (lambda v: v if v and v.cliente and v.cliente[0] >= 0 and v.cliente[1] > 0
+                                         else None)(e.ventana("Garrofo 3")), 5)
+                if ahora and ahora.tamano() == menu.tamano():
+                    x, y = ahora.cliente[:2]
+                e.clic(x + CARGAR[0], y + CARGAR[1])
+                ventanal = esperar(cargada, 5)
+                if ventanal:
+                    break
+            if not ventanal and len(fallos) == 0:
+                # Seen about once in eight runs on a loaded machine: the clicks land where weston's
+                # scene graph said the menu was, and reach nothing of the game. The test's input,
+                # not the game: the whole run is made again once, with a new weston.
+                e.captura((0, 0) + PANTALLA, "fallo-carga")
+                return OTRA_VEZ
             if not exigir(ventanal, "la partida no se carga"):
                 return 1
             time.sleep(0.3)
@@ -373,4 +395,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    estado = main()
+    if estado == OTRA_VEZ:
+        print("los clics no llegan al menú: otra vez, con otro weston")
+        estado = main()
+    sys.exit(1 if estado == OTRA_VEZ else estado)

@@ -136,7 +136,8 @@ void VentanaBase::changeEvent(QEvent* e) {
     // hand back an older one), and every control is placed and painted anew.
     if (ocupaba && !ocupaLaPantalla()) {
         ponerTamano();
-        if (QWindow* w = windowHandle(); w && isVisible()) {
+        // An X11 window manager's interim size is mended by the zoom, which knows the window's place.
+        if (QWindow* w = windowHandle(); w && isVisible() && QGuiApplication::platformName().startsWith("wayland")) {
             volviendo_.setRemainingTime(kRegresoDelCompositor);
             w->installEventFilter(this);
         }
