@@ -9,20 +9,17 @@ the window manager's close.
 Exits 77 (CTest's skip) when that window manager, Xvfb or dbus-run-session is missing."""
 import collections
 import os
-import random
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import X, XK, Xutil, display, error, protocol
+from Xlib import X, XK, Xutil, error, protocol
 from Xlib.ext import xtest
 
-PANTALLA = (1920, 1080)
-# A saved game with the diary in hand: "Cargar" in the title menu brings it back.
-PARTIDA = b'2\r\n"Biblia"\r\n"Diario"\r\n0,#FALSE#,0,0,0,1\r\n'
-CARGAR = (132, 276)  # the middle of "Cargar" in the title menu at 1x, client pixels
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+
 CLIENTE = (703, 519)  # the game window's layout at 1x, the zoom a first start takes on this screen
 
 # Each window manager: its command, what it needs besides the test's own X server, session bus,
@@ -35,27 +32,6 @@ GESTORES = {
     # No compositing: Xvfb has no GPU, and drawing every frame through Mesa would only cost CPU.
     "kwin": Gestor(["kwin_x11", "--replace"], {"KWIN_COMPOSE": "N"}, False),
 }
-
-
-def conectar(nombre):
-    try:
-        return display.Display(nombre)
-    except Exception:
-        return None
-
-
-def arrancar_xvfb():
-    """An X server on a display number of its own; another test's may hold the one it tries."""
-    for _ in range(8):
-        numero = str(random.randrange(100, 1000))
-        xvfb = subprocess.Popen(["Xvfb", ":" + numero, "-screen", "0", "%dx%dx24" % PANTALLA, "-nolisten", "tcp"],
-                                stderr=subprocess.DEVNULL, start_new_session=True)
-        r = esperar(lambda: True if xvfb.poll() is not None else conectar(":" + numero), 10)
-        if r is not True and r is not None:
-            return xvfb, r, numero
-        if xvfb.poll() is None:
-            os.killpg(xvfb.pid, 15)
-    return None, None, None
 
 
 def entorno(tmp, numero, gestor):

@@ -10,7 +10,6 @@ the player sees is read back from the X server, weston's screen.
 With FOLDER the screenshots are left there as PNG files, to look at. Exits 77 (CTest's skip)
 when weston is missing."""
 import os
-import random
 import re
 import shutil
 import struct
@@ -20,14 +19,12 @@ import tempfile
 import time
 import zlib
 
-from Xlib import X, XK, display
+from Xlib import X, XK
 from Xlib.ext import xtest
 
-PANTALLA = (1920, 1080)
-# A saved game with the diary in hand: "Cargar" in the title menu brings it back.
-PARTIDA = b'2\r\n"Biblia"\r\n"Diario"\r\n0,#FALSE#,0,0,0,1\r\n'
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+
 # Middles of the title menu's buttons at 1x, client pixels (its layout table, in twips / 15).
-CARGAR = (132, 276)
 SALIR = (144, 244)
 # Parts of the game window's 1x layout that stay as they were through the diary's opening,
 # client pixels (left, top, width, height): pictures, a label and the list's empty lower part.
@@ -47,27 +44,6 @@ def esperar(que, segundos=10.0, paso=0.05):
             return r
         time.sleep(paso)
     return None
-
-
-def conectar(nombre):
-    try:
-        return display.Display(nombre)
-    except Exception:
-        return None
-
-
-def arrancar_xvfb():
-    """An X server on a display number of its own; another test's may hold the one it tries."""
-    for _ in range(8):
-        numero = str(random.randrange(100, 1000))
-        xvfb = subprocess.Popen(["Xvfb", ":" + numero, "-screen", "0", "%dx%dx24" % PANTALLA, "-nolisten", "tcp"],
-                                stderr=subprocess.DEVNULL, start_new_session=True)
-        r = esperar(lambda: True if xvfb.poll() is not None else conectar(":" + numero), 10)
-        if r is not True and r is not None:
-            return xvfb, r, numero
-        if xvfb.poll() is None:
-            os.killpg(xvfb.pid, 15)
-    return None, None, None
 
 
 # main()'s answer when the run is to be made again.
