@@ -172,6 +172,18 @@ class Escritorio:
         t = self.raiz.translate_coords(v, x, y)
         return t.x, t.y
 
+    def centro_del_marco(self, v):
+        """The middle of the window with the window manager's frame round it, in screen pixels."""
+        g = v.get_geometry()
+        x, y = self.en_pantalla(v, 0, 0)
+        izquierda, derecha, arriba, abajo = self.prop(v, "_NET_FRAME_EXTENTS") or (0, 0, 0, 0)
+        return (x - izquierda + (g.width + izquierda + derecha) / 2, y - arriba + (g.height + arriba + abajo) / 2)
+
+    def centrada_sobre(self, v, dueno):
+        """`v`'s frame centred on `dueno`'s, to a pixel; None otherwise."""
+        a, b = self.centro_del_marco(v), self.centro_del_marco(dueno)
+        return abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1 or None
+
     def pedir(self, v, tipo, datos):
         """A client message to the window manager about `v`, as a task bar or a pager sends it."""
         e = protocol.event.ClientMessage(window=v, client_type=self.atomo(tipo),
@@ -231,11 +243,28 @@ def jugar(e, gestor, juego, exigir):
     e.esperar_activa(juego_v)
     donde = e.en_pantalla(juego_v, 0, 0)
 
+    # Windowed, the diary (Mirar, the last thing in the list, Intro) and the keys box open centred
+    # on the game, title bars included, from their first showing.
+    e.tecla("m")
+    e.tecla("End")
+    e.tecla("Return")
+    for titulo, abrir in (("Diario de Mr. Davavezi", None), ("Teclas", "F1")):
+        if abrir:
+            e.tecla(abrir)
+        v = esperar(lambda: e.ventana(titulo), 5)
+        if exigir(v, "%s no se abre" % titulo):
+            exigir(esperar(lambda: e.centrada_sobre(v, juego_v), 3), "%s no está centrada sobre el juego: %s y %s"
+                   % (titulo, e.centro_del_marco(v), e.centro_del_marco(juego_v)))
+            e.esperar_activa(v)
+            e.tecla("Escape")
+            exigir(esperar(lambda: not e.ventana(titulo), 5), "Escape no cierra %s" % titulo)
+        e.esperar_activa(juego_v)
+
     e.tecla("F11")
     exigir(esperar(lambda: "_NET_WM_STATE_FULLSCREEN" in e.estado(juego_v), 5), "F11 no pone pantalla completa")
-    # Mirar, the last thing that can be pointed at (the diary, last in the list), Intro.
+    # Mirar, the diary again, Intro.
     e.tecla("m")
-    e.tecla("Left")
+    e.tecla("End")
     e.tecla("Return")
     diario = esperar(lambda: e.ventana("Diario de Mr. Davavezi"), 5)
     if exigir(diario, "el diario no se abre"):

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@
 #include "programa/lista_de_teclas.h"
 
 #include "ui/qt/dibujo/escala.h"
-#include "ui/qt/ventanas/caja_de_mensaje.h"
+#include "ui/qt/ventanas/colocar.h"
 
 namespace garrofo::qt {
 
@@ -105,8 +106,9 @@ protected:
 
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        // Centred on a window larger than the screen (full screen, or a large zoom), it would leave it.
-        MeterEnPantalla(*this);
+        // Over the window it belongs to, as the window manager will frame it, and on the screen even
+        // over a window larger than the screen (full screen, or a large zoom).
+        if (!e->spontaneous()) CentrarSobre(*this, parentWidget() ? parentWidget()->window() : nullptr);
     }
 
     void changeEvent(QEvent* e) override {

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/colocar.h"
 
 namespace garrofo::qt {
 
@@ -64,6 +65,8 @@ bool CajaDeMensaje::event(QEvent* e) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
             if (isVisible()) ajustar();
+            // Over the window it answers, as that window manager will frame it.
+            if (e->type() == QEvent::Show && !e->spontaneous()) CentrarSobre(*this, parentWidget() ? parentWidget()->window() : nullptr);
             break;
         default: break;
     }
@@ -122,18 +125,6 @@ void CajaDeMensaje::ajustar() {
     }
     // What that asked of the layout is done: no new sizing by Qt.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-}
-
-void MeterEnPantalla(QWidget& w) {
-    const QScreen* pantalla = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    if (!pantalla) return;
-    const QRect zona = pantalla->availableGeometry();
-    QRect marco = w.frameGeometry();
-    marco.moveRight(std::min(marco.right(), zona.right()));
-    marco.moveBottom(std::min(marco.bottom(), zona.bottom()));
-    marco.moveLeft(std::max(marco.left(), zona.left()));
-    marco.moveTop(std::max(marco.top(), zona.top()));
-    if (marco.topLeft() != w.frameGeometry().topLeft()) w.move(w.pos() + marco.topLeft() - w.frameGeometry().topLeft());
 }
 
 }  // namespace garrofo::qt

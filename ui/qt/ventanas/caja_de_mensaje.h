@@ -23,8 +23,4 @@ private:
     int espacio_ = -1;
 };
 
-// Moves the window `w` on show (its frame included) so that it lies wholly on its screen, as far
-// as it fits: a box grown with the zoom over a window larger than the screen.
-void MeterEnPantalla(QWidget& w);
-
 }  // namespace garrofo::qt

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/qt/ventanas/colocar.h"
+
 
 namespace garrofo::qt {
 
@@ -60,16 +62,8 @@ void VentanaBase::Reubicar() {
     ponerTamano();
     colocarControles();
     if (!isVisible() || ocupaLaPantalla()) return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(centro);
-    if (const QScreen* s = screen()) {
-        const QRect zona = s->availableGeometry();
-        marco.moveRight(std::min(marco.right(), zona.right()));
-        marco.moveBottom(std::min(marco.bottom(), zona.bottom()));
-        marco.moveLeft(std::max(marco.left(), zona.left()));
-        marco.moveTop(std::max(marco.top(), zona.top()));
-    }
-    move(marco.topLeft());
+    move(pos() + centro - frameGeometry().center());
+    MeterEnPantalla(*this);
 }
 
 void VentanaBase::resizeEvent(QResizeEvent* e) {
@@ -85,16 +79,7 @@ void VentanaBase::resizeEvent(QResizeEvent* e) {
 }
 
 void VentanaBase::centrar(const QWidget* dueno) {
-    QRect zona;
-    if (dueno && dueno->isVisible())
-        zona = dueno->frameGeometry();
-    else if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        zona = s->availableGeometry();
-    else
-        return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(zona.center());
-    move(marco.topLeft());
+    CentrarSobre(*this, dueno);
     tamanoOculta_ = size();
 }
 

@@ -1,0 +1,55 @@
+#include "ui/qt/ventanas/colocar.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace garrofo::qt {
+
+namespace {
+
+// The window manager's frame around the client area; none until the window has been framed.
+QMargins marcoDe(const QWidget& w) {
+    const QRect c = w.geometry(), f = w.frameGeometry();
+    return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
+}
+
+const QScreen* pantallaDe(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
+
+QRect dentroDe(QRect r, const QRect& zona) {
+    r.moveRight(std::min(r.right(), zona.right()));
+    r.moveBottom(std::min(r.bottom(), zona.bottom()));
+    r.moveLeft(std::max(r.left(), zona.left()));
+    r.moveTop(std::max(r.top(), zona.top()));
+    return r;
+}
+
+}  // namespace
+
+void CentrarSobre(QWidget& w, const QWidget* dueno) {
+    const QScreen* pantalla = pantallaDe(w);
+    const bool conDueno = dueno && dueno->isVisible();
+    if (!conDueno && !pantalla) return;
+    const QRect zona = conDueno ? dueno->frameGeometry() : pantalla->availableGeometry();
+    const QMargins conocido = marcoDe(w);
+    // A window manager frames a program's windows alike: the owner's frame is the best guess of one
+    // still to come.
+    const QMargins marco = conocido.isNull() && conDueno ? marcoDe(*dueno) : conocido;
+    QRect fuera = QRect(QPoint(), w.size()).marginsAdded(marco);
+    fuera.moveCenter(zona.center());
+    if (pantalla) fuera = dentroDe(fuera, pantalla->availableGeometry());
+    // move() places the frame's corner once the frame is known, the client area's before.
+    const QPoint cliente = fuera.topLeft() + QPoint(marco.left(), marco.top());
+    w.move(cliente - QPoint(conocido.left(), conocido.top()));
+}
+
+void MeterEnPantalla(QWidget& w) {
+    const QScreen* pantalla = pantallaDe(w);
+    if (!pantalla) return;
+    const QRect marco = w.frameGeometry();
+    const QRect dentro = dentroDe(marco, pantalla->availableGeometry());
+    if (dentro.topLeft() != marco.topLeft()) w.move(w.pos() + dentro.topLeft() - marco.topLeft());
+}
+
+}  // namespace garrofo::qt

@@ -1,0 +1,16 @@
+#pragma once
+// Where a window goes on the screen: centred over the window it belongs to, and kept on the screen.
+#include <QWidget>
+
+namespace garrofo::qt {
+
+// Centres `w`, its frame included, on `dueno`'s frame (on the screen's free area when there is none
+// or it is hidden), as far as the screen has room. Before the window manager has framed `w`, its
+// frame is taken to be like the owner's: a first showing lands where it will stay.
+void CentrarSobre(QWidget& w, const QWidget* dueno);
+
+// Moves the window `w` on show (its frame included) so that it lies wholly on its screen, as far
+// as it fits: a box grown with the zoom over a window larger than the screen.
+void MeterEnPantalla(QWidget& w);
+
+}  // namespace garrofo::qt
