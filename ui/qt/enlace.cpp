@@ -21,6 +21,7 @@
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
 #include "ui/qt/ventanas/nota_breve.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
@@ -101,8 +102,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::VerTodoMientras: juego_->VerTodoMientras(e.isAutoRepeat()); break;
         case Orden::VerTodo: juego_->CambiarVerTodo(); break;
         case Orden::Teclas: {
-            QWidget* dueno = QApplication::activeModalWidget();
-            MostrarTeclas(dueno ? dueno : QApplication::activeWindow(),
+            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()),
                           [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
             break;
         }
@@ -111,7 +111,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::PrimeraSeccion:
         case Orden::UltimaSeccion:
         case Orden::PaginaArriba:
-        case Orden::PaginaAbajo: MoverEnTeclas(QApplication::activeModalWidget(), o); break;
+        case Orden::PaginaAbajo: MoverEnTeclas(VentanaQueBloquea(), o); break;
         case Orden::Agrandar: avisar(zoom_->Acercar()); break;
         case Orden::Achicar: avisar(zoom_->Alejar()); break;
         case Orden::TamanoNormal: avisar(zoom_->Normal()); break;
@@ -129,8 +129,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
 }
 
 void Enlace::avisar(const QString& texto) {
-    QWidget* ventana = QApplication::activeModalWidget();
-    if (!ventana) ventana = QApplication::activeWindow();
+    QWidget* ventana = VentanaEnFrente();
     if (!ventana) ventana = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
     nota_->Mostrar(*ventana, texto);
     sesion_.Anunciar(texto.toStdString());

@@ -9,6 +9,8 @@
 
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/caja_de_mensaje.h"
+#include "ui/qt/ventanas/velo.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/zoom.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 
@@ -29,17 +31,25 @@ void ToolkitQt::Ocultar(Ventana v) { enlace_.ventana(v).hide(); }
 void ToolkitQt::MostrarModal(Ventana v) {
     enlace_.Refrescar();
     VentanaBase& w = enlace_.ventana(v);
-    w.MostrarCentrada(&enlace_.juego(), false);
-    w.raise();
-    w.activateWindow();
-    if (!w.isVisible()) return;
+    VentanaJuego& juego = enlace_.juego();
+    const bool dentro = VaDentro(juego);
+    if (dentro) {
+        MostrarDentro(w, juego);
+    } else {
+        w.MostrarCentrada(&juego, false);
+        w.raise();
+        w.activateWindow();
+    }
     // The game's call waits here while the window is on show; its timers go on ticking.
-    QEventLoop bucle;
-    QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
-    bucle.exec();
+    if (w.isVisible()) {
+        QEventLoop bucle;
+        QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    }
+    if (dentro) SacarFuera(w, juego);
     // The game window, or the menu under "Partidas", takes the keys again, as a window manager
     // would hand it the focus back.
-    if (VentanaJuego& juego = enlace_.juego(); juego.isVisible()) juego.activateWindow();
+    if (juego.isVisible()) juego.activateWindow();
     else if (QWidget& menu = enlace_.ventana(Ventana::Primero); menu.isVisible()) menu.activateWindow();
 }
 
@@ -47,7 +57,7 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
     // The handler waits here; what it changed so far is on the windows while the box is up.
     enlace_.Refrescar();
     // A box that comes while a side window is up (the voice's Aviso may) belongs to that window.
-    QWidget* dueno = QApplication::activeModalWidget();
+    QWidget* dueno = DuenoDeCaja(VentanaQueBloquea());
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
         if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
     CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,

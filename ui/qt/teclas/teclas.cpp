@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include "ui/qt/ventanas/ventana_de.h"
+
 namespace garrofo::qt {
 
 TeclasDelPrograma::TeclasDelPrograma(AmbitoDe ambitoDe, Hacer hacer)
@@ -39,7 +41,7 @@ bool TeclasDelPrograma::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) || !o->isWidgetType())
         return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    const Fila* f = buscar(k->keyCombination(), ambitoDe_(static_cast<QWidget*>(o)->window()));
+    const Fila* f = buscar(k->keyCombination(), ambitoDe_(VentanaDe(static_cast<QWidget*>(o))));
     if (!f) return false;
     if (e->type() == QEvent::ShortcutOverride) {
         // Claims the key, so that no shortcut of a widget takes it first.

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ui/qt/ventanas/control_imagen.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt {
 
@@ -18,8 +19,8 @@ namespace {
 // from the event loop, as a click does, and never inside the reader's call, which a modal
 // window opened by the press would keep waiting.
 bool sePuedePulsar(const QWidget* w) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return w->isVisible() && (!modal || modal == w->window());
+    const QWidget* modal = VentanaQueBloquea();
+    return w->isVisible() && (!modal || modal == VentanaDe(w));
 }
 
 // One part of a picture: an interface with no object of its own, owned by Qt's cache.
@@ -177,7 +178,7 @@ void FocoCambiado(ControlImagen* imagen) {
     const int f = imagen->partes->Enfocada();
     // With no target focused the focus is the window's again, which holds the keyboard.
     QAccessibleInterface* parte = f >= 0 ? QAccessible::queryAccessibleInterface(imagen)->child(f) : nullptr;
-    QAccessibleEvent e(parte ? parte : QAccessible::queryAccessibleInterface(imagen->window()), QAccessible::Focus);
+    QAccessibleEvent e(parte ? parte : QAccessible::queryAccessibleInterface(VentanaDe(imagen)), QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/ventanas/disposicion.h"
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt {
 
@@ -73,7 +74,7 @@ void ControlImagen::mouseMoveEvent(QMouseEvent* e) {
     // With a button held Qt sends every move here, wherever the pointer is. Such a move counts
     // only where a free one would reach this control: on it, and not under another control.
     if (e->buttons() != Qt::NoButton) {
-        QWidget* ventana = window();
+        QWidget* ventana = VentanaDe(this);
         if (ventana->childAt(mapTo(ventana, e->position().toPoint())) != this) return;
     }
     alMover(enTwips(e->position().x()), enTwips(e->position().y()));

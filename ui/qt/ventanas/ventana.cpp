@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -61,7 +62,8 @@ void VentanaBase::Reubicar() {
     const QPoint centro = frameGeometry().center();
     ponerTamano();
     colocarControles();
-    if (!isVisible() || ocupaLaPantalla()) return;
+    // Drawn inside the game window, the cover keeps it in the middle.
+    if (!isVisible() || ocupaLaPantalla() || !isWindow()) return;
     move(pos() + centro - frameGeometry().center());
     MeterEnPantalla(*this);
 }
@@ -144,6 +146,18 @@ bool VentanaBase::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool VentanaBase::ocupaLaPantalla() const { return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized); }
+
+// A key that no control of the window took stops at its edge, as it does at a window's: drawn
+// inside the game window, it would otherwise reach the game with the game's keys.
+void VentanaBase::keyPressEvent(QKeyEvent* e) {
+    QWidget::keyPressEvent(e);
+    if (windowType() == Qt::SubWindow) e->accept();
+}
+
+void VentanaBase::keyReleaseEvent(QKeyEvent* e) {
+    QWidget::keyReleaseEvent(e);
+    if (windowType() == Qt::SubWindow) e->accept();
+}
 
 void VentanaBase::closeEvent(QCloseEvent* e) {
     if (alCerrar) alCerrar();

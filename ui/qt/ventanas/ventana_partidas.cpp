@@ -9,6 +9,7 @@
 
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt {
 
@@ -92,7 +93,7 @@ void VentanaPartidas::showEvent(QShowEvent* e) {
 }
 
 void VentanaPartidas::Intro() {
-    if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); boton && boton->window() == this) {
+    if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); boton && VentanaDe(boton) == this) {
         boton->click();
         return;
     }

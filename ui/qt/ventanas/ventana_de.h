@@ -1,0 +1,23 @@
+#pragma once
+// Which window the player is in: a window of the desktop, or a side window drawn inside the game
+// window, which has its own keys, its own focus and blocks the game as a window would.
+class QWidget;
+
+namespace garrofo::qt {
+
+// The window `w` belongs to: the nearest of `w` and its ancestors that is a window or a side
+// window drawn inside another. None for none.
+QWidget* VentanaDe(const QWidget* w);
+
+// The window that blocks every other now: a modal window, or the side window drawn inside the
+// game window; none when nothing blocks.
+QWidget* VentanaQueBloquea();
+
+// The window in front, where the keys go: the one that blocks, or else the active window.
+QWidget* VentanaEnFrente();
+
+// The top-level window that a box opened over `w` belongs to: a side window drawn inside the game
+// has no frame of its own, and its boxes belong to the game window.
+QWidget* DuenoDeCaja(QWidget* w);
+
+}  // namespace garrofo::qt
