@@ -281,40 +281,45 @@ def main():
             e.tecla("m")
             e.tecla("Left")
             e.tecla("Return")
-            diario = esperar(lambda: (lambda v: v if v and v.cliente else None)(e.ventana(TITULO_DIARIO)), 5)
-            if exigir(diario, "el diario no se abre"):
-                time.sleep(0.3)
+            # Weston would put a window of its own anywhere, and may bring the full-screen game
+            # over it: the diary is drawn inside the game, in its middle, and no window of its own
+            # is ever listed.
+            z = min(PANTALLA[0] / 703, PANTALLA[1] / 519)
+            ancho, alto = int(291 * z), int(405 * z)
+            x0, y0 = (PANTALLA[0] - ancho) // 2, (PANTALLA[1] - alto) // 2
+            # Inside the diary's place by a few pixels, and strips just beside it left and right.
+            hoja = (x0 + 6, y0 + 6, x0 + ancho - 6, y0 + alto - 6)
+            lados = ((x0 - 16, y0 + 6, x0 - 6, y0 + alto - 6), (x0 + ancho + 6, y0 + 6, x0 + ancho + 16, y0 + alto - 6))
+            sin_ventana = lambda: exigir(not e.ventana(TITULO_DIARIO), "el diario sale como ventana aparte")
+            debajo = juego_lleno.parte(hoja[0], hoja[1], hoja[2] - hoja[0], hoja[3] - hoja[1])
 
-                def encima():
-                    vs = [v for v in e.vistas() if v.app == "es.pelufrax.garrofo3"]
-                    titulos = [v.titulo for v in vs]
-                    return TITULO_DIARIO in titulos and titulos.index(TITULO_DIARIO) < titulos.index("Garrofo 3")
+            def abierto():
+                c = e.captura(hoja).datos
+                return c if blancos(c) > 0.5 else None
 
-                exigir(encima(), "el diario no está encima del juego")
-                pagina = e.captura(diario.cliente, "4-diario").datos
-                debajo = juego_lleno.parte(diario.cliente[0], diario.cliente[1], *diario.tamano())
-                # The page is on the screen, not the scene it lies over.
-                exigir(blancos(pagina) > 0.5, "no se ve la página del diario")
+            pagina = esperar(abierto, 5)
+            if exigir(pagina, "el diario no se ve en medio del juego"):
+                e.captura((0, 0) + PANTALLA, "4-diario-dentro")
+                sin_ventana()
                 exigir(parecido(pagina, debajo) < 0.5, "donde va el diario se ve el juego")
+                for lado in lados:
+                    exigir(blancos(e.captura(lado).datos) < 0.2, "el diario no está centrado en el juego")
 
-                # A click on the game beside the diary: the diary stays on show and keeps the keys.
-                dx0, dy0, dx1, dy1 = diario.marco
-                e.clic(PANTALLA[0] - 20 if dx1 < PANTALLA[0] - 40 else 20, PANTALLA[1] - 20)
+                # A click on the game beside the diary reaches nothing: the diary stays, with the keys.
+                e.clic(20, PANTALLA[1] - 20)
                 time.sleep(0.3)
-                exigir(encima(), "tras un clic en el juego el diario queda debajo")
-                tras_clic = e.captura(diario.cliente, "5-diario-tras-clic").datos
+                sin_ventana()
+                tras_clic = e.captura(hoja, "5-diario-tras-clic").datos
                 exigir(parecido(tras_clic, pagina) > 0.95, "tras un clic en el juego el diario no se ve")
                 e.tecla("Right")
                 siguiente = esperar(lambda: (lambda c: c if parecido(c, pagina) < 0.98 else None)(
-                    e.captura(diario.cliente).datos), 3)
+                    e.captura(hoja).datos), 3)
                 exigir(siguiente and blancos(siguiente) > 0.5, "→ no pasa la página: el diario no tiene el teclado")
-                e.captura(diario.cliente, "6-diario-pagina-siguiente")
+                e.captura((0, 0) + PANTALLA, "6-diario-pagina-siguiente")
+                sin_ventana()
                 e.tecla("Escape")
-                exigir(esperar(lambda: not e.ventana(TITULO_DIARIO), 5), "Escape no cierra el diario")
-                # Weston 10 hands the keyboard to no window once the diary has gone (the game had
-                # been clicked meanwhile), and gives a client no way to take it back: as a player
-                # would, a click on the game's black margin gives it the keys again.
-                e.clic(20, PANTALLA[1] - 20)
+                exigir(esperar(lambda: parecido(e.captura(hoja).datos, debajo) > 0.9, 5), "Escape no cierra el diario")
+                # The game has the keys again, with no click: the next F11 is pressed on it.
 
             # Out of full screen: the windowed size and layout, painted whole.
             def vuelve(paso):
