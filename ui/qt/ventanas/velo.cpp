@@ -59,10 +59,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kSombra); }
-    void mousePressEvent(QMouseEvent*) override {}
-    void mouseReleaseEvent(QMouseEvent*) override {}
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
-    void mouseMoveEvent(QMouseEvent*) override {}
     void resizeEvent(QResizeEvent*) override { Centrar(); }
     void focusInEvent(QFocusEvent*) override { darElTeclado(lateral_); }
 
