@@ -63,7 +63,15 @@ void elJuegoNoSeEntera(Banco& b, VentanaBase& lateral) {
     ASSERT_FALSE(lateral.geometry().translated(lateral.parentWidget()->pos()).contains(enLaEscena));
     const int16_t pos = b.j().Pos;
     const std::string frase = b.j().acciones.caption;
+    // Not even for a moment does the focus leave the side window's control: its name would be
+    // said again.
+    QWidget* foco = QApplication::focusWidget();
+    int cambios = 0;
+    QMetaObject::Connection c = QObject::connect(qApp, &QApplication::focusChanged, [&] { ++cambios; });
     Clic(&juego, enLaEscena);
+    QObject::disconnect(c);
+    EXPECT_EQ(cambios, 0);
+    EXPECT_EQ(QApplication::focusWidget(), foco);
     Tecla(Qt::Key_2);  // "Mirar" in the game window
     EXPECT_EQ(b.j().Pos, pos);
     EXPECT_EQ(b.j().acciones.caption, frase);
@@ -169,21 +177,33 @@ TEST_F(DentroDelJuego, EachSideWindowBlocksTheGameFromInsideItAndIsAWindowAgainA
 }
 
 // Only over a game window that fills the screen: over a window of its own size a side window is
-// a window of the desktop, as everywhere.
-TEST_F(DentroDelJuego, OverAWindowedGameItStaysAWindow) {
+// a window of the desktop, as everywhere. The same diary then goes inside, its window gone.
+TEST_F(DentroDelJuego, AWindowOverAWindowedGameInsideOnceTheGameFillsTheScreen) {
     Banco b;
     b.Jugar();
     CogerObjeto(b.j(), "Diario");
     b.Refrescar();
-    AlAbrirse diario(b.enlace.diario(), [&] {
-        EXPECT_TRUE(b.enlace.diario().isWindow());
-        EXPECT_EQ(QApplication::activeModalWidget(), &b.enlace.diario());
+    VentanaDiario& diario = b.enlace.diario();
+    AlAbrirse comoVentana(diario, [&] {
+        EXPECT_TRUE(diario.isWindow());
+        EXPECT_EQ(QApplication::activeModalWidget(), &diario);
         EXPECT_EQ(b.vj().findChild<QWidget*>("velo"), nullptr);
         Tecla(Qt::Key_Escape);
     });
     Clic(b.Control("Mirar"));
     ClicEnLista(b, "Diario");
-    EXPECT_TRUE(diario.Hecho());
+    EXPECT_TRUE(comoVentana.Hecho());
+
+    pantallaCompleta(b);
+    AlAbrirse dentro(diario, [&] {
+        compruebaDentro(b, diario, {291, 405});
+        EXPECT_EQ(diario.internalWinId(), 0u) << "a window of its own under the game's";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        Tecla(Qt::Key_Escape);
+    });
+    Clic(b.Control("Mirar"));
+    ClicEnLista(b, "Diario");
+    EXPECT_TRUE(dentro.Hecho());
 }
 
 // F11 or a zoom key while it is inside: it stays inside, in the middle of the game window at its

@@ -44,9 +44,13 @@ public:
     Velo(QWidget& juego, VentanaBase& lateral) : QWidget(&juego), lateral_(lateral) {
         setObjectName("velo");
         setAttribute(Qt::WA_NoMousePropagation);
-        // A click on it would hand the keyboard to the game window, the first that takes a click's
-        // focus on the way up: the cover takes it, and gives it back to the side window.
+        // A click on it would hand the keyboard to the game window, the first on the way up that
+        // takes a click's focus: the cover takes it, for the control of the side window that has it,
+        // which so keeps it without losing it for a moment (its name would be said again).
         setFocusPolicy(Qt::ClickFocus);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+            if (ahora && lateral_.isAncestorOf(ahora)) setFocusProxy(ahora);
+        });
         setGeometry(juego.rect());
         juego.installEventFilter(this);
         lateral.installEventFilter(this);
@@ -60,6 +64,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kSombra); }
     void resizeEvent(QResizeEvent*) override { Centrar(); }
+    // Before any control of the side window had the keyboard.
     void focusInEvent(QFocusEvent*) override { darElTeclado(lateral_); }
 
     // Full screen left, or a zoom step: the cover follows the game window and the side window
@@ -110,8 +115,10 @@ void MostrarDentro(VentanaBase& lateral, QWidget& juego) {
     avisarAlJuego(juego, QEvent::WindowBlocked);
     auto* velo = new Velo(juego, lateral);
     dentro.velo = velo;
-    // A sub-window keeps Tab among its own controls, as a window does.
+    // A sub-window keeps Tab among its own controls, as a window does. Its window of the desktop
+    // goes (asked for its transient parent, it would stay as a native child of the game's).
     lateral.setWindowModality(Qt::NonModal);
+    lateral.setAttribute(Qt::WA_NativeWindow, false);
     lateral.setParent(velo, Qt::SubWindow);
     velo->Centrar();
     velo->show();
