@@ -1,5 +1,6 @@
 // The side windows drawn inside the full-screen game window, as on Wayland, where the compositor
 // neither lets them be placed nor keeps them over the game: here switched on without Wayland.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -248,6 +249,35 @@ TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndTheKeysBoxWhileItIsInside) {
     ClicEnLista(b, "Diario");
     ASSERT_TRUE(abierto.Hecho());
     EXPECT_TRUE(diario.isWindow());
+}
+
+// A screen reader's press is a click: none reaches the game under a side window drawn inside it.
+TEST_F(DentroDelJuego, AScreenReadersPressDoesNotReachTheGameUnderIt) {
+    Banco b;
+    b.Jugar();
+    pantallaCompleta(b);
+    CogerObjeto(b.j(), "Diario");
+    b.Refrescar();
+    auto pulsar = [](QAccessibleInterface* i) {
+        ASSERT_NE(i, nullptr);
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    AlAbrirse abierto(b.enlace.diario(), [&] {
+        const std::string frase = b.j().acciones.caption;
+        pulsar(QAccessible::queryAccessibleInterface(b.Control("hablar")));
+        QAccessibleInterface* escena = QAccessible::queryAccessibleInterface(b.Control("Image1"));
+        QAccessibleInterface* luna = nullptr;
+        for (int k = 0; k < escena->childCount(); ++k)
+            if (escena->child(k)->text(QAccessible::Name) == "Luna") luna = escena->child(k);
+        pulsar(luna);
+        EXPECT_EQ(b.j().acciones.caption, frase);
+        EXPECT_EQ(b.j().resultado.caption, "");
+        Tecla(Qt::Key_Escape);
+    });
+    Clic(b.Control("Mirar"));
+    ClicEnLista(b, "Diario");
+    EXPECT_TRUE(abierto.Hecho());
 }
 
 }  // namespace
