@@ -10,6 +10,7 @@
 #include "ayuda/teclado.h"
 #include "ayuda/recorrido_en_ventanas.h"
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/revelado.h"
 #include "ui/qt/ventanas/velo.h"
 #include "ui/qt/zoom.h"
 #include "ui/qt/ventanas/ventana_de.h"
@@ -150,7 +151,11 @@ TEST_F(DentroDelJuego, EachSideWindowBlocksTheGameFromInsideItAndIsAWindowAgainA
         c.preparar(b);
         b.Refrescar();
         VentanaBase& lateral = b.enlace.ventana(c.ventana);
+        // Every target marked, which a blocked game window does not show.
+        Tecla(Qt::Key_Tab);
+        ASSERT_TRUE(b.vj().revelado().isVisible());
         AlAbrirse abierta(lateral, [&] {
+            EXPECT_FALSE(b.vj().revelado().isVisible());
             compruebaDentro(b, lateral, c.tamano);
             elJuegoNoSeEntera(b, lateral);
             tabSeQuedaDentro(lateral);
@@ -170,7 +175,8 @@ TEST_F(DentroDelJuego, EachSideWindowBlocksTheGameFromInsideItAndIsAWindowAgainA
         EXPECT_EQ(VentanaQueBloquea(), nullptr);
         if (c.terminaElPrograma) continue;
 
-        // The game has the keys again.
+        // The game has the keys again, and shows its marks.
+        EXPECT_TRUE(b.vj().revelado().isVisible());
         EXPECT_EQ(VentanaDe(DestinoDeTecla()), &b.vj());
         Tecla(Qt::Key_2);
         EXPECT_EQ(b.j().acciones.caption, "Mirar ");
