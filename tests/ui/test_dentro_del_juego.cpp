@@ -71,6 +71,8 @@ void elJuegoNoSeEntera(Banco& b, VentanaBase& lateral) {
     int cambios = 0;
     QMetaObject::Connection c = QObject::connect(qApp, &QApplication::focusChanged, [&] { ++cambios; });
     Clic(&juego, enLaEscena);
+    // Nor does the desktop's close reach it (the window's own close asks as the desktop would).
+    juego.windowHandle()->close();
     QObject::disconnect(c);
     EXPECT_EQ(cambios, 0);
     EXPECT_EQ(QApplication::focusWidget(), foco);
@@ -78,6 +80,8 @@ void elJuegoNoSeEntera(Banco& b, VentanaBase& lateral) {
     EXPECT_EQ(b.j().Pos, pos);
     EXPECT_EQ(b.j().acciones.caption, frase);
     EXPECT_TRUE(lateral.isVisible());
+    EXPECT_TRUE(juego.isVisible());
+    EXPECT_EQ(b.salidas, 0);
 }
 
 // Tab goes round the window's own controls and never out of it.

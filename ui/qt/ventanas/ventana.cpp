@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ui/qt/ventanas/colocar.h"
+#include "ui/qt/ventanas/velo.h"
 
 
 namespace garrofo::qt {
@@ -160,6 +161,13 @@ void VentanaBase::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void VentanaBase::closeEvent(QCloseEvent* e) {
+    // The desktop's close on the game under a side window drawn inside it goes unheard, as it
+    // does under a modal window: the game's call is still waiting for the side window. (The end
+    // of the program closes the side windows first.)
+    if (const QWidget* lateral = LateralDentro(); lateral && lateral != this && isAncestorOf(lateral)) {
+        e->ignore();
+        return;
+    }
     if (alCerrar) alCerrar();
     e->accept();
 }
