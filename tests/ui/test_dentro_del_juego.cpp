@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 #include "ayuda/banco.h"
 #include "ayuda/teclado.h"
 #include "ayuda/recorrido_en_ventanas.h"
@@ -218,8 +221,8 @@ TEST_F(DentroDelJuego, AWindowOverAWindowedGameInsideOnceTheGameFillsTheScreen) 
 }
 
 // F11 or a zoom key while it is inside: it stays inside, in the middle of the game window at its
-// new size; F1's list and a box over it belong to the game window.
-TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndTheKeysBoxWhileItIsInside) {
+// new size. F1's list and a message box over it are windows of their own, the game's.
+TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndBoxesWhileItIsInside) {
     Banco b;
     b.Jugar();
     pantallaCompleta(b);
@@ -237,22 +240,30 @@ TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndTheKeysBoxWhileItIsInside) {
         compruebaDentro(b, diario, {291, 405});
         elJuegoNoSeEntera(b, diario);
 
-        bool vista = false;
-        QTimer::singleShot(50, [&] {
-            QWidget* caja = QApplication::activeModalWidget();
-            ASSERT_NE(caja, nullptr);
-            vista = true;
-            EXPECT_TRUE(caja->isWindow());
-            EXPECT_EQ(caja->parentWidget(), &b.vj());
-            EXPECT_EQ(caja->windowHandle()->transientParent(), b.vj().windowHandle());
-            EXPECT_EQ(VentanaQueBloquea(), caja);
-            caja->close();
-        });
-        Tecla(Qt::Key_F1);
-        EXPECT_TRUE(vista);
-        // The desktop hands the keyboard back to the game window, which gives it to the diary.
-        b.vj().activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tieneElTeclado(diario); }, 1000));
+        const std::pair<const char*, std::function<void()>> cajas[] = {
+            {"keys box", [] { Tecla(Qt::Key_F1); }},
+            {"speech's warning", [&] { b.enlace.voz().alFallar("Sin voz"); }},
+        };
+        for (const auto& [que, abrir] : cajas) {
+            SCOPED_TRACE(que);
+            bool vista = false;
+            QTimer::singleShot(50, [&] {
+                QWidget* caja = QApplication::activeModalWidget();
+                ASSERT_NE(caja, nullptr);
+                vista = true;
+                EXPECT_TRUE(caja->isWindow());
+                EXPECT_EQ(caja->parentWidget(), &b.vj());
+                EXPECT_EQ(caja->windowHandle()->transientParent(), b.vj().windowHandle());
+                EXPECT_EQ(VentanaQueBloquea(), caja);
+                caja->close();
+            });
+            abrir();
+            EXPECT_TRUE(vista);
+            // The desktop hands the keyboard back to the game window, which gives it to the diary.
+            b.vj().activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tieneElTeclado(diario); }, 1000));
+            EXPECT_TRUE(diario.isVisible());
+        }
         Tecla(Qt::Key_Escape);
     });
     Clic(b.Control("Mirar"));
