@@ -49,7 +49,7 @@ def fuera_de_la_esquina(x, y):
     return x < PANTALLA[0] - ESQUINA or y < PANTALLA[1] - ESQUINA
 
 
-def cambiado(a, b, paso=4, bulto=0):
+def cambiado(a, b, paso=8, bulto=0):
     """The rectangle (x0, y0, x1, y1) of the screen where capture `b` shows a window that `a` did
     not, found on a grid of `paso` pixels and then to the pixel along its middle lines; None when
     nothing changed. With `bulto`, only the columns and rows where more than that share of the
@@ -66,23 +66,20 @@ def cambiado(a, b, paso=4, bulto=0):
     x0, y0, x1, y1 = columnas[0] * paso, filas[0] * paso, (columnas[-1] + 1) * paso, (filas[-1] + 1) * paso
     ym, xm = (y0 + y1) // 2, (x0 + x1) // 2
 
-    def primero(desde, hasta, pixel):
-        return next((v for v in range(desde, hasta) if distinto(a, b, pixel(v))), None)
+    # To the pixel: the first and the last that changed near each coarse edge, or the coarse edge.
+    def primero(v, pixel):
+        return next((u for u in range(max(0, v - paso), v + paso) if distinto(a, b, pixel(u))), v)
 
-    def ultimo(desde, hasta, pixel):
-        return next((v + 1 for v in range(hasta - 1, desde - 1, -1) if distinto(a, b, pixel(v))), None)
+    def ultimo(v, tope, pixel):
+        return next((u + 1 for u in range(min(tope, v + paso) - 1, v - paso - 1, -1) if distinto(a, b, pixel(u))), v)
 
     fila, columna = (lambda x: ym * PANTALLA[0] + x), (lambda y: y * PANTALLA[0] + xm)
-    x0 = primero(max(0, x0 - paso), x0 + paso, fila) or x0
-    x1 = ultimo(x1 - paso, min(PANTALLA[0], x1 + paso), fila) or x1
-    y0 = primero(max(0, y0 - paso), y0 + paso, columna) or y0
-    y1 = ultimo(y1 - paso, min(PANTALLA[1], y1 + paso), columna) or y1
-    return x0, y0, x1, y1
+    return (primero(x0, fila), primero(y0, columna), ultimo(x1, PANTALLA[0], fila), ultimo(y1, PANTALLA[1], columna))
 
 
 def como_el_fondo(a, fondo):
-    """The share of the screen (every seventh pixel) that shows mutter's empty background."""
-    muestras = range(0, PANTALLA[0] * PANTALLA[1], 7)
+    """The share of the screen (every 29th pixel) that shows mutter's empty background."""
+    muestras = range(0, PANTALLA[0] * PANTALLA[1], 29)
     return sum(1 for i in muestras if not distinto(a, fondo, i)) / len(muestras)
 
 
@@ -127,7 +124,8 @@ class Escritorio:
         antes = None
         for _ in range(15):
             c = recortar(self.pantalla(), rect[0], rect[1], *tamano(rect))
-            if antes and not any(distinto(c.datos, antes.datos, i) for i in range(0, c.ancho * c.alto, 3)):
+            if antes and (c.datos == antes.datos
+                          or not any(distinto(c.datos, antes.datos, i) for i in range(0, c.ancho * c.alto, 7))):
                 break
             antes = c
             time.sleep(0.2)
@@ -274,8 +272,9 @@ def main():
             if ahora:
                 # The same state drawn at the same size: the same pixels; any other is a piece of
                 # another picture, the full-screen one's.
-                otros = [(i % ahora.ancho, i // ahora.ancho) for i in range(ahora.ancho * ahora.alto)
-                         if distinto(ahora.datos, en_ventana.datos, i)]
+                otros = [] if ahora.datos == en_ventana.datos else [
+                    (i % ahora.ancho, i // ahora.ancho) for i in range(ahora.ancho * ahora.alto)
+                    if distinto(ahora.datos, en_ventana.datos, i)]
                 exigir(not otros, "tras F11 F11 el juego no se ve como antes: %d píxeles distintos, entre %s y %s"
                        % (len(otros), min(otros, default=None), max(otros, default=None)))
 
