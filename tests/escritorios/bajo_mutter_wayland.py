@@ -205,23 +205,21 @@ def main():
             procesos.append(compositor)
             e = Escritorio(d, carpeta)
 
-            # Up once its output fills the screen and its empty background stays as it is.
-            def fondo():
+            # Up once its output is on the X screen and takes clients, its empty background painted.
+            def salida():
                 hijos = d.screen().root.query_tree().children
-                if not any(h.get_geometry().width == PANTALLA[0] for h in hijos if h.get_attributes().map_state):
-                    return None
-                # Mutter draws the pointer where it last saw it move inside its output.
-                xtest.fake_input(d, X.MotionNotify, x=PANTALLA[0] // 2, y=PANTALLA[1] // 2)
-                e.reposo()
-                time.sleep(0.1)
-                a = e.pantalla()
-                time.sleep(0.3)
-                b = e.pantalla()
-                return b if a.datos == b.datos and colores(b.datos) > 1 else None
+                return (os.path.exists(os.path.join(runtime, "garrofo-prueba"))
+                        and any(h.get_geometry().width == PANTALLA[0] for h in hijos if h.get_attributes().map_state))
 
-            e.fondo = esperar(fondo, 20)
-            if not e.fondo or not os.path.exists(os.path.join(runtime, "garrofo-prueba")):
+            if not esperar(salida, 20):
                 print("mutter no ha arrancado")
+                return 1
+            # Mutter draws the pointer where it last saw it move inside its output.
+            xtest.fake_input(d, X.MotionNotify, x=PANTALLA[0] // 2, y=PANTALLA[1] // 2)
+            e.reposo()
+            e.fondo = esperar(lambda: (lambda c: c if colores(c.datos) > 1 else None)(e.quieta((0, 0) + PANTALLA)), 10)
+            if not e.fondo:
+                print("mutter no pinta su salida")
                 return 1
             with open(os.path.join(tmp, "partida"), "wb") as f:
                 f.write(PARTIDA)
