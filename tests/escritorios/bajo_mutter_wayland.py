@@ -1,0 +1,343 @@
+#!/usr/bin/python3
+"""The game on Wayland under GNOME's compositor: mutter as a nested Wayland compositor, its output
+one window on an Xvfb of the test's own, and the game running natively on it. Played as a person
+would with the X server's test keyboard and mouse, which mutter takes as its own; what the player
+sees is read back from the X server. Mutter tells no one where its windows are: each is found
+where the screen stops showing mutter's empty background.
+
+    bajo_mutter_wayland.py GARROFO3 [FOLDER]
+
+With FOLDER the screenshots are left there as PNG files, to look at. Exits 77 (CTest's skip)
+when mutter, Xvfb or dbus-run-session is missing."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK
+from Xlib.ext import xtest
+
+from bajo_weston import SIN_CAMBIOS, Captura, blancos, colores, esperar, parecido
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+
+SALIR = (144, 244)  # the middle of "Salir" in the title menu at 1x, client pixels
+# Mutter draws no frames for Wayland clients: Qt draws its own round the client area, this wide
+# (left, top, right, bottom), the title bar above.
+MARCO = (3, 30, 3, 3)
+# Where the pointer rests between clicks, over nothing of the game: mutter draws it into its
+# output, and the screen's corner round it is left out of every comparison.
+REPOSO = (PANTALLA[0] - 4, PANTALLA[1] - 4)
+ESQUINA = 48
+
+
+def recortar(c, x, y, ancho, alto):
+    """A part of a capture of the whole screen, as a capture of its own."""
+    parte = Captura.__new__(Captura)
+    parte.ancho, parte.alto, parte.datos = ancho, alto, c.parte(x, y, ancho, alto)
+    return parte
+
+
+def distinto(a, b, i):
+    """Pixel `i` of two captures differs by more than mutter's background dithering."""
+    i *= 4
+    return abs(a[i] - b[i]) + abs(a[i + 1] - b[i + 1]) + abs(a[i + 2] - b[i + 2]) > 24
+
+
+def fuera_de_la_esquina(x, y):
+    return x < PANTALLA[0] - ESQUINA or y < PANTALLA[1] - ESQUINA
+
+
+def cambiado(a, b, paso=8, bulto=0):
+    """The rectangle (x0, y0, x1, y1) of the screen where capture `b` shows a window that `a` did
+    not, found on a grid of `paso` pixels and then to the pixel along its middle lines; None when
+    nothing changed. With `bulto`, only the columns and rows where more than that share of the
+    grid changed count: a large window, not a label that changed beside it."""
+    ancho, alto = PANTALLA[0] // paso, PANTALLA[1] // paso
+    malla = [[fuera_de_la_esquina(x * paso, y * paso) and distinto(a, b, y * paso * PANTALLA[0] + x * paso)
+              for x in range(ancho)] for y in range(alto)]
+    columnas = [x for x in range(ancho) if sum(malla[y][x] for y in range(alto)) > alto * bulto]
+    if not columnas:
+        return None
+    filas = [y for y in range(alto) if sum(malla[y][x] for x in columnas) > len(columnas) * bulto]
+    if not filas:
+        return None
+    x0, y0, x1, y1 = columnas[0] * paso, filas[0] * paso, (columnas[-1] + 1) * paso, (filas[-1] + 1) * paso
+    ym, xm = (y0 + y1) // 2, (x0 + x1) // 2
+
+    # To the pixel: the first and the last that changed near each coarse edge, or the coarse edge.
+    def primero(v, pixel):
+        return next((u for u in range(max(0, v - paso), v + paso) if distinto(a, b, pixel(u))), v)
+
+    def ultimo(v, tope, pixel):
+        return next((u + 1 for u in range(min(tope, v + paso) - 1, v - paso - 1, -1) if distinto(a, b, pixel(u))), v)
+
+    fila, columna = (lambda x: ym * PANTALLA[0] + x), (lambda y: y * PANTALLA[0] + xm)
+    return (primero(x0, fila), primero(y0, columna), ultimo(x1, PANTALLA[0], fila), ultimo(y1, PANTALLA[1], columna))
+
+
+def como_el_fondo(a, fondo):
+    """The share of the screen (every 29th pixel) that shows mutter's empty background."""
+    muestras = range(0, PANTALLA[0] * PANTALLA[1], 29)
+    return sum(1 for i in muestras if not distinto(a, fondo, i)) / len(muestras)
+
+
+def negros(datos):
+    return sum(1 for i in range(0, len(datos), 4) if datos[i] < 16 and datos[i + 1] < 16 and datos[i + 2] < 16) / (
+        len(datos) // 4)
+
+
+class Escritorio:
+    def __init__(self, d, carpeta):
+        self.d, self.raiz, self.carpeta = d, d.screen().root, carpeta
+        self.fondo = None
+
+    def pantalla(self, nombre=None):
+        c = Captura(self.raiz, 0, 0, *PANTALLA)
+        if self.carpeta and nombre:
+            c.guardar(os.path.join(self.carpeta, nombre + ".png"))
+        return c
+
+    def ventana(self):
+        """The frame and the client area of the one window on show over mutter's background."""
+        marco = cambiado(self.fondo.datos, self.pantalla().datos)
+        if not marco or marco[2] - marco[0] < 100 or marco[3] - marco[1] < 100:
+            return None
+        cliente = (marco[0] + MARCO[0], marco[1] + MARCO[1], marco[2] - MARCO[2], marco[3] - MARCO[3])
+        return marco, cliente
+
+    def asentada(self, cual=lambda v: True, segundos=10):
+        """The window that `cual` takes, once it stays where and as large as it is for a moment:
+        on a busy machine mutter and the game may still be changing it."""
+        fin, antes = time.monotonic() + segundos, None
+        while time.monotonic() < fin:
+            v = self.ventana()
+            if v and v == antes and cual(v):
+                return v
+            antes = v
+            time.sleep(0.3)
+        return None
+
+    def quieta(self, rect, nombre=None):
+        """What the screen shows in `rect` (x0, y0, x1, y1) once two looks in a row find it the same."""
+        antes = None
+        for _ in range(15):
+            c = recortar(self.pantalla(), rect[0], rect[1], *tamano(rect))
+            if antes and (c.datos == antes.datos
+                          or not any(distinto(c.datos, antes.datos, i) for i in range(0, c.ancho * c.alto, 7))):
+                break
+            antes = c
+            time.sleep(0.2)
+        if self.carpeta and nombre:
+            self.pantalla(nombre)
+        return c
+
+    def reposo(self):
+        xtest.fake_input(self.d, X.MotionNotify, x=REPOSO[0], y=REPOSO[1])
+        self.d.sync()
+
+    def tecla(self, nombre, *mods):
+        codigos = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
+        codigo = self.d.keysym_to_keycode(XK.string_to_keysym(nombre))
+        for c in codigos:
+            xtest.fake_input(self.d, X.KeyPress, c)
+        xtest.fake_input(self.d, X.KeyPress, codigo)
+        xtest.fake_input(self.d, X.KeyRelease, codigo)
+        for c in reversed(codigos):
+            xtest.fake_input(self.d, X.KeyRelease, c)
+        self.d.sync()
+        time.sleep(0.2)
+
+    def clic(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+        time.sleep(0.15)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+        time.sleep(0.15)
+        self.reposo()
+        time.sleep(0.15)
+
+
+def tamano(r):
+    return r[2] - r[0], r[3] - r[1]
+
+
+def main():
+    programa = os.path.abspath(sys.argv[1])
+    carpeta = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
+    for falta in ("mutter", "Xvfb", "dbus-run-session"):
+        if not shutil.which(falta):
+            print("sin %s: no se prueba" % falta)
+            return 77
+    if carpeta:
+        os.makedirs(carpeta, exist_ok=True)
+    fallos = []
+
+    def exigir(cond, que):
+        if not cond:
+            fallos.append(que)
+            print("FALLO:", que)
+        return cond
+
+    with tempfile.TemporaryDirectory() as tmp:
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        xvfb, d, numero = arrancar_xvfb()
+        if d is None:
+            print("Xvfb no ha arrancado")
+            return 1
+        procesos = [xvfb]
+        base = dict(os.environ, HOME=tmp, XDG_CONFIG_HOME=tmp + "/config", XDG_DATA_HOME=tmp + "/data",
+                    XDG_CACHE_HOME=tmp + "/cache", XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="garrofo-prueba")
+        for v in ("DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER"):
+            base.pop(v, None)
+        try:
+            # Settings from memory, no session manager; the nested output as large as the X screen.
+            compositor = subprocess.Popen(
+                ["dbus-run-session", "--", "mutter", "--wayland", "--nested", "--no-x11",
+                 "--wayland-display=garrofo-prueba", "--sm-disable"],
+                env=dict(base, DISPLAY=":" + numero, GSETTINGS_BACKEND="memory",
+                         MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % PANTALLA),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            procesos.append(compositor)
+            e = Escritorio(d, carpeta)
+
+            # Up once its output is on the X screen and takes clients, its empty background painted.
+            def salida():
+                hijos = d.screen().root.query_tree().children
+                return (os.path.exists(os.path.join(runtime, "garrofo-prueba"))
+                        and any(h.get_geometry().width == PANTALLA[0] for h in hijos if h.get_attributes().map_state))
+
+            if not esperar(salida, 20):
+                print("mutter no ha arrancado")
+                return 1
+            # Mutter draws the pointer where it last saw it move inside its output.
+            xtest.fake_input(d, X.MotionNotify, x=PANTALLA[0] // 2, y=PANTALLA[1] // 2)
+            e.reposo()
+            e.fondo = esperar(lambda: (lambda c: c if colores(c.datos) > 1 else None)(e.quieta((0, 0) + PANTALLA)), 10)
+            if not e.fondo:
+                print("mutter no pinta su salida")
+                return 1
+            with open(os.path.join(tmp, "partida"), "wb") as f:
+                f.write(PARTIDA)
+            juego = subprocess.Popen([programa], cwd=tmp, env=dict(base, QT_QPA_PLATFORM="wayland"),
+                                     start_new_session=True)
+            procesos.append(juego)
+
+            # The title menu, painted.
+            menu = e.asentada(segundos=20)
+            if not exigir(menu, "el menú no sale"):
+                return 1
+            print("el menú, en", menu[1])
+            exigir(colores(e.quieta(menu[1], "1-menu").datos) > 40, "el menú no se ve pintado")
+            # "Cargar", again while the menu is still the menu: a click that comes while mutter is
+            # still settling a new window may reach nothing, and a player would click again.
+            for _ in range(3):
+                e.clic(menu[1][0] + CARGAR[0], menu[1][1] + CARGAR[1])
+                ventanal = e.asentada(lambda v: tamano(v[1]) != tamano(menu[1]), 5)
+                if ventanal:
+                    break
+            if not exigir(ventanal, "«Cargar» no carga la partida"):
+                return 1
+            cliente = ventanal[1]
+            print("el juego, en", cliente)
+            en_ventana = e.quieta(cliente, "2-juego")
+
+            def completa(nombre):
+                """Full screen: the game on the whole output, with no title bar and no background left."""
+                def llena():
+                    c = e.pantalla()
+                    return c if (negros(c.parte(0, 0, PANTALLA[0] - ESQUINA, 8)) > 0.95
+                                 and como_el_fondo(c.datos, e.fondo.datos) < 0.1) else None
+                return esperar(llena, 5) and e.quieta((0, 0) + PANTALLA, nombre)
+
+            def fuera(paso):
+                """Out of full screen: the window where it settles, the size it had before full screen."""
+                v = e.asentada(lambda v: v[0] != (0, 0) + PANTALLA)
+                if exigir(v and tamano(v[1]) == tamano(cliente), "%s: fuera de pantalla completa mide %s, no %s"
+                          % (paso, v and tamano(v[1]), tamano(cliente))):
+                    return e.quieta(v[1], paso)
+                return None
+
+            # F11 and F11 again, at once: the windowed game as it was, every pixel of it repainted.
+            e.tecla("F11")
+            exigir(completa("3-pantalla-completa"), "F11 no llena la salida de mutter")
+            e.tecla("F11")
+            ahora = fuera("4-fuera-de-pantalla-completa")
+            if ahora:
+                # The same state drawn at the same size: the same pixels; any other is a piece of
+                # another picture, the full-screen one's.
+                otros = [] if ahora.datos == en_ventana.datos else [
+                    (i % ahora.ancho, i // ahora.ancho) for i in range(ahora.ancho * ahora.alto)
+                    if distinto(ahora.datos, en_ventana.datos, i)]
+                exigir(not otros, "tras F11 F11 el juego no se ve como antes: %d píxeles distintos, entre %s y %s"
+                       % (len(otros), min(otros, default=None), max(otros, default=None)))
+
+            # Full screen, and the diary over it: Mirar, the last thing to point at (the diary), Intro.
+            e.tecla("F11")
+            lleno = completa("5-pantalla-completa")
+            if not exigir(lleno, "F11 no vuelve a llenar la salida de mutter"):
+                return 1
+            e.tecla("m")
+            e.tecla("End")
+            e.tecla("Return")
+            diario = esperar(lambda: cambiado(lleno.datos, e.pantalla().datos, bulto=0.25), 5)
+            if exigir(diario, "el diario no se abre"):
+                time.sleep(0.5)
+                diario = cambiado(lleno.datos, e.pantalla().datos, bulto=0.25)
+                # Its page: inside its frame, above its buttons.
+                area = (diario[0] + 16, diario[1] + 48, diario[2] - diario[0] - 32, diario[3] - diario[1] - 168)
+                visto = e.pantalla("6-diario").parte(*area)
+                exigir(blancos(visto) > 0.5, "no se ve la página del diario")
+                exigir(parecido(visto, lleno.parte(*area)) < 0.5, "donde va el diario se ve el juego")
+
+                # A click on the game's black margin beside it: the diary stays on top and takes the keys.
+                e.clic(PANTALLA[0] - 60 if diario[2] < PANTALLA[0] - 120 else 60, PANTALLA[1] // 2)
+                time.sleep(0.5)
+                tras_clic = e.pantalla("7-diario-tras-clic").parte(*area)
+                exigir(parecido(tras_clic, visto) > 0.95, "tras un clic en el juego el diario no se ve")
+                e.tecla("Right")
+                otra = esperar(lambda: (lambda c: c if parecido(c, tras_clic) < 0.98 else None)(
+                    e.pantalla().parte(*area)), 3)
+                exigir(otra and blancos(otra) > 0.5, "tras un clic en el juego → no pasa la página del diario")
+                e.pantalla("8-diario-pagina-siguiente")
+                e.tecla("Escape")
+                exigir(esperar(lambda: blancos(e.pantalla().parte(*area)) < 0.3, 3),
+                       "tras un clic en el juego Escape no cierra el diario")
+                e.pantalla("9-sin-diario")
+
+            # Out of full screen: the windowed size, and what the diary changed nothing of, as before.
+            e.tecla("F11")
+            ahora = fuera("10-fuera-tras-el-diario")
+            if ahora:
+                for nombre, r in SIN_CAMBIOS:
+                    exigir(parecido(ahora.parte(*r), en_ventana.parte(*r)) > 0.97,
+                           "tras el diario, fuera de pantalla completa %s no se ve como antes" % nombre)
+
+            # The game's own way out: "Menú" (Escape), then "Salir", with status 0.
+            e.tecla("Escape")
+            menu = e.asentada(lambda v: tamano(v[1]) != tamano(cliente))
+            if exigir(menu, "Escape no va al menú"):
+                e.clic(menu[1][0] + SALIR[0], menu[1][1] + SALIR[1])
+                try:
+                    exigir(juego.wait(10) == 0, "«Salir» no termina con estado 0")
+                except subprocess.TimeoutExpired:
+                    exigir(False, "«Salir» no termina el programa")
+        finally:
+            for p in reversed(procesos):
+                if p.poll() is None:
+                    os.killpg(p.pid, 15)
+                    try:
+                        p.wait(5)
+                    except subprocess.TimeoutExpired:
+                        os.killpg(p.pid, 9)
+                        p.wait()
+    print("bien" if not fallos else "%d fallos" % len(fallos))
+    return 1 if fallos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
