@@ -20,7 +20,7 @@ from Xlib import X, XK
 from Xlib.ext import xtest
 
 from bajo_weston import SIN_CAMBIOS, Captura, blancos, colores, esperar, parecido
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb, diario_dentro
 
 SALIR = (144, 244)  # the middle of "Salir" in the title menu at 1x, client pixels
 # Mutter draws no frames for Wayland clients: Qt draws its own round the client area, this wide
@@ -49,18 +49,17 @@ def fuera_de_la_esquina(x, y):
     return x < PANTALLA[0] - ESQUINA or y < PANTALLA[1] - ESQUINA
 
 
-def cambiado(a, b, paso=8, bulto=0):
+def cambiado(a, b, paso=8):
     """The rectangle (x0, y0, x1, y1) of the screen where capture `b` shows a window that `a` did
     not, found on a grid of `paso` pixels and then to the pixel along its middle lines; None when
-    nothing changed. With `bulto`, only the columns and rows where more than that share of the
-    grid changed count: a large window, not a label that changed beside it."""
+    nothing changed."""
     ancho, alto = PANTALLA[0] // paso, PANTALLA[1] // paso
     malla = [[fuera_de_la_esquina(x * paso, y * paso) and distinto(a, b, y * paso * PANTALLA[0] + x * paso)
               for x in range(ancho)] for y in range(alto)]
-    columnas = [x for x in range(ancho) if sum(malla[y][x] for y in range(alto)) > alto * bulto]
+    columnas = [x for x in range(ancho) if any(malla[y][x] for y in range(alto))]
     if not columnas:
         return None
-    filas = [y for y in range(alto) if sum(malla[y][x] for x in columnas) > len(columnas) * bulto]
+    filas = [y for y in range(alto) if any(malla[y][x] for x in columnas)]
     if not filas:
         return None
     x0, y0, x1, y1 = columnas[0] * paso, filas[0] * paso, (columnas[-1] + 1) * paso, (filas[-1] + 1) * paso
@@ -246,6 +245,29 @@ def main():
             print("el juego, en", cliente)
             en_ventana = e.quieta(cliente, "2-juego")
 
+            # Windowed, the diary is a window of its own, wherever mutter puts it. A click on the
+            # game under it hands mutter's keyboard to the blocked game: the next keys must still
+            # reach the diary (→ turns its page, Escape closes it).
+            e.tecla("m")
+            e.tecla("End")
+            antes = e.quieta((0, 0) + PANTALLA)
+            e.tecla("Return")
+            suelto = esperar(lambda: (lambda r: r if r and tamano(r)[0] > 200 and tamano(r)[1] > 300 else None)(
+                cambiado(antes.datos, e.quieta((0, 0) + PANTALLA).datos)), 5)
+            if exigir(suelto, "en ventana, el diario no se abre"):
+                hoja = (suelto[0] + 16, suelto[1] + 48, tamano(suelto)[0] - 32, tamano(suelto)[1] - 168)
+                pagina = e.pantalla("5-diario-en-ventana").parte(*hoja)
+                # On the game, away from the diary: its right edge or its left one.
+                x = cliente[2] - 20 if suelto[2] < cliente[2] - 40 else cliente[0] + 20
+                e.clic(x, cliente[1] + 20)
+                e.tecla("Right")
+                exigir(esperar(lambda: parecido(e.pantalla().parte(*hoja), pagina) < 0.98, 3),
+                       "en ventana, tras un clic en el juego → no pasa la página del diario")
+                e.tecla("Escape")
+                exigir(esperar(lambda: parecido(e.pantalla().parte(*hoja), antes.parte(*hoja)) > 0.9, 3),
+                       "en ventana, tras un clic en el juego Escape no cierra el diario")
+            en_ventana = e.quieta(cliente, "2-juego")
+
             def completa(nombre):
                 """Full screen: the game on the whole output, with no title bar and no background left."""
                 def llena():
@@ -284,18 +306,16 @@ def main():
             e.tecla("m")
             e.tecla("End")
             e.tecla("Return")
-            diario = esperar(lambda: cambiado(lleno.datos, e.pantalla().datos, bulto=0.25), 5)
-            if exigir(diario, "el diario no se abre"):
-                time.sleep(0.5)
-                diario = cambiado(lleno.datos, e.pantalla().datos, bulto=0.25)
-                # Its page: inside its frame, above its buttons.
-                area = (diario[0] + 16, diario[1] + 48, diario[2] - diario[0] - 32, diario[3] - diario[1] - 168)
-                visto = e.pantalla("6-diario").parte(*area)
-                exigir(blancos(visto) > 0.5, "no se ve la página del diario")
+            # Drawn inside the game, in its middle: its page, above its buttons.
+            x0, y0, ancho, alto = diario_dentro()
+            area = (x0 + 16, y0 + 16, ancho - 32, alto - 120)
+            visto = esperar(lambda: (lambda c: c if blancos(c) > 0.5 else None)(e.pantalla().parte(*area)), 5)
+            if exigir(visto, "no se ve la página del diario en medio del juego"):
+                e.pantalla("6-diario")
                 exigir(parecido(visto, lleno.parte(*area)) < 0.5, "donde va el diario se ve el juego")
 
-                # A click on the game's black margin beside it: the diary stays on top and takes the keys.
-                e.clic(PANTALLA[0] - 60 if diario[2] < PANTALLA[0] - 120 else 60, PANTALLA[1] // 2)
+                # A click on the game's black margin beside it reaches nothing: the diary stays, with the keys.
+                e.clic(PANTALLA[0] - 60, PANTALLA[1] // 2)
                 time.sleep(0.5)
                 tras_clic = e.pantalla("7-diario-tras-clic").parte(*area)
                 exigir(parecido(tras_clic, visto) > 0.95, "tras un clic en el juego el diario no se ve")

@@ -22,7 +22,7 @@ import zlib
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb, diario_dentro
 
 # Middles of the title menu's buttons at 1x, client pixels (its layout table, in twips / 15).
 SALIR = (144, 244)
@@ -284,9 +284,7 @@ def main():
             # Weston would put a window of its own anywhere, and may bring the full-screen game
             # over it: the diary is drawn inside the game, in its middle, and no window of its own
             # is ever listed.
-            z = min(PANTALLA[0] / 703, PANTALLA[1] / 519)
-            ancho, alto = int(291 * z), int(405 * z)
-            x0, y0 = (PANTALLA[0] - ancho) // 2, (PANTALLA[1] - alto) // 2
+            x0, y0, ancho, alto = diario_dentro()
             # Inside the diary's place by a few pixels, and strips just beside it left and right.
             hoja = (x0 + 6, y0 + 6, x0 + ancho - 6, y0 + alto - 6)
             lados = ((x0 - 16, y0 + 6, x0 - 6, y0 + alto - 6), (x0 + ancho + 6, y0 + 6, x0 + ancho + 16, y0 + alto - 6))

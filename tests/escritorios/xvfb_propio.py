@@ -13,6 +13,14 @@ PARTIDA = b'2\r\n"Biblia"\r\n"Diario"\r\n0,#FALSE#,0,0,0,1\r\n'
 CARGAR = (132, 276)  # the middle of "Cargar" in the title menu at 1x, client pixels
 
 
+def diario_dentro():
+    """Where the diary is drawn inside the full-screen game on Wayland (left, top, width, height):
+    its 291 x 405 at the zoom that fits the game's 703 x 519 to the screen, in the middle."""
+    z = min(PANTALLA[0] / 703, PANTALLA[1] / 519)
+    ancho, alto = int(291 * z), int(405 * z)
+    return (PANTALLA[0] - ancho) // 2, (PANTALLA[1] - alto) // 2, ancho, alto
+
+
 def conectar(nombre):
     try:
         return display.Display(nombre)
