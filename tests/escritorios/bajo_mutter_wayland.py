@@ -245,27 +245,23 @@ def main():
             print("el juego, en", cliente)
             en_ventana = e.quieta(cliente, "2-juego")
 
-            # Windowed, the diary is a window of its own, wherever mutter puts it. A click on the
-            # game under it hands mutter's keyboard to the blocked game: the next keys must still
-            # reach the diary (→ turns its page, Escape closes it).
+            # Windowed, the diary is drawn inside the game too, in the middle of its client area:
+            # mutter would put a window of its own at its left, and Qt's title bar on it would let
+            # the player minimise the window the game waits for. A click beside it reaches nothing.
             e.tecla("m")
             e.tecla("End")
-            antes = e.quieta((0, 0) + PANTALLA)
             e.tecla("Return")
-            suelto = esperar(lambda: (lambda r: r if r and tamano(r)[0] > 200 and tamano(r)[1] > 300 else None)(
-                cambiado(antes.datos, e.quieta((0, 0) + PANTALLA).datos)), 5)
-            if exigir(suelto, "en ventana, el diario no se abre"):
-                hoja = (suelto[0] + 16, suelto[1] + 48, tamano(suelto)[0] - 32, tamano(suelto)[1] - 168)
-                pagina = e.pantalla("5-diario-en-ventana").parte(*hoja)
-                # On the game, away from the diary: its right edge or its left one.
-                x = cliente[2] - 20 if suelto[2] < cliente[2] - 40 else cliente[0] + 20
-                e.clic(x, cliente[1] + 20)
-                e.tecla("Right")
-                exigir(esperar(lambda: parecido(e.pantalla().parte(*hoja), pagina) < 0.98, 3),
-                       "en ventana, tras un clic en el juego → no pasa la página del diario")
+            ancho, alto = 291, 405
+            x0, y0 = cliente[0] + (tamano(cliente)[0] - ancho) // 2, cliente[1] + (tamano(cliente)[1] - alto) // 2
+            hoja = (x0 + 8, y0 + 8, ancho - 16, alto - 80)
+            pagina = esperar(lambda: (lambda c: c if blancos(c) > 0.5 else None)(e.pantalla().parte(*hoja)), 5)
+            if exigir(pagina, "en ventana, el diario no se ve en medio del juego"):
+                e.pantalla("5-diario-en-ventana")
+                for lado in ((x0 - 14, y0 + 8, 8, alto - 16), (x0 + ancho + 6, y0 + 8, 8, alto - 16)):
+                    exigir(blancos(e.pantalla().parte(*lado)) < 0.2, "en ventana, el diario no está centrado en el juego")
+                e.clic(cliente[2] - 20, cliente[1] + 20)
                 e.tecla("Escape")
-                exigir(esperar(lambda: parecido(e.pantalla().parte(*hoja), antes.parte(*hoja)) > 0.9, 3),
-                       "en ventana, tras un clic en el juego Escape no cierra el diario")
+                exigir(esperar(lambda: blancos(e.pantalla().parte(*hoja)) < 0.3, 3), "en ventana, Escape no cierra el diario")
             en_ventana = e.quieta(cliente, "2-juego")
 
             def completa(nombre):

@@ -190,29 +190,32 @@ TEST_F(DentroDelJuego, EachSideWindowBlocksTheGameFromInsideItAndIsAWindowAgainA
     }
 }
 
-// Only over a game window that fills the screen: over a window of its own size a side window is
-// a window of the desktop, as everywhere. The same diary then goes inside, its window gone.
-TEST_F(DentroDelJuego, AWindowOverAWindowedGameInsideOnceTheGameFillsTheScreen) {
+// Over the windowed game too: a compositor places a window of the desktop where it likes, and
+// its title bar would let the player minimise the window the game waits for. The same diary is
+// then inside the full-screen game, with no window of its own left over.
+TEST_F(DentroDelJuego, InsideTheWindowedGameAsInsideTheFullScreenOne) {
     Banco b;
     b.Jugar();
     CogerObjeto(b.j(), "Diario");
     b.Refrescar();
     VentanaDiario& diario = b.enlace.diario();
-    AlAbrirse comoVentana(diario, [&] {
-        EXPECT_TRUE(diario.isWindow());
-        EXPECT_EQ(QApplication::activeModalWidget(), &diario);
-        EXPECT_EQ(b.vj().findChild<QWidget*>("velo"), nullptr);
+    ASSERT_FALSE(b.vj().isFullScreen());
+    AlAbrirse enVentana(diario, [&] {
+        compruebaDentro(b, diario, {291, 405});
+        elJuegoNoSeEntera(b, diario);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         Tecla(Qt::Key_Escape);
     });
     Clic(b.Control("Mirar"));
     ClicEnLista(b, "Diario");
-    EXPECT_TRUE(comoVentana.Hecho());
+    EXPECT_TRUE(enVentana.Hecho());
+    EXPECT_TRUE(diario.isWindow());
+    EXPECT_EQ(b.vj().findChild<QWidget*>("velo"), nullptr);
 
     pantallaCompleta(b);
     AlAbrirse dentro(diario, [&] {
         compruebaDentro(b, diario, {291, 405});
         EXPECT_EQ(diario.internalWinId(), 0u) << "a window of its own under the game's";
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         Tecla(Qt::Key_Escape);
     });
     Clic(b.Control("Mirar"));

@@ -3,18 +3,12 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QList>
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
-
-#include "programa/acciones.h"
-#include "ui/qt/teclas/teclas.h"
 
 namespace garrofo::qt {
 
@@ -55,64 +49,13 @@ void traerAlFrente(QWidget* w) {
     });
 }
 
-// On Wayland a client gives the keyboard to another of its windows only with the serial of an
-// input event that the window holding the keyboard took. When a click hands the keyboard to the
-// window that a modal one blocks, Qt asks with the click's release, and mutter takes only the
-// press: the modal window stays on top without the keyboard, and Qt drops every key that comes to
-// the blocked window. Only the application's shortcuts still see such a key: while the keyboard is
-// there, every key of the game's table is one, on the modal window, and its press gives the modal
-// window the keyboard (with that key's serial, which mutter takes) and then goes to it.
-class TeclasAlModal {
-public:
-    void Atender(QWidget* modal) {
-        if (modal == modal_) return;
-        Dejar();
-        modal_ = modal;
-        QList<QKeyCombination> teclas;
-        for (const Accion& a : Acciones())
-            for (const Atajo& t : a.atajos)
-                if (QKeyCombination k = TeclasDelPrograma::Combinacion(t.tecla); !teclas.contains(k)) teclas.append(k);
-        for (QKeyCombination k : teclas)
-            atajos_.append(new QShortcut(QKeySequence(k), modal, [this, k] { pasar(k); }, Qt::ApplicationShortcut));
-    }
-
-    // The keyboard is back on a window that takes it (or off the program).
-    void Dejar() {
-        // Later: the focus may change while one of them is being handled.
-        for (const QPointer<QShortcut>& a : atajos_)
-            if (a) a->deleteLater();
-        atajos_.clear();
-        modal_ = nullptr;
-    }
-
-private:
-    void pasar(QKeyCombination k) {
-        if (!modal_) return;
-        modal_->activateWindow();
-        QWidget* destino = modal_->focusWidget() ? modal_->focusWidget() : modal_.data();
-        // Pressed and let go: a push button takes Space when it is let go.
-        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
-            QCoreApplication::postEvent(destino, new QKeyEvent(t, k.key(), k.keyboardModifiers()));
-    }
-
-    QPointer<QWidget> modal_;
-    QList<QPointer<QShortcut>> atajos_;
-};
-
 class ModalesALaVista : public QObject {
 public:
     explicit ModalesALaVista(QApplication& app) : QObject(&app) {
         app.installEventFilter(this);
-        const bool wayland = QGuiApplication::platformName().startsWith("wayland");
         // The keyboard given to a window that the one on top blocks.
-        connect(&app, &QGuiApplication::focusWindowChanged, this, [this, wayland](QWindow* foco) {
-            QWidget* modal = queBloquea(foco);
-            if (modal) traerAlFrente(modal);
-            if (!wayland) return;
-            if (modal)
-                teclas_.Atender(modal);
-            else
-                teclas_.Dejar();
+        connect(&app, &QGuiApplication::focusWindowChanged, this, [](QWindow* foco) {
+            if (QWidget* modal = queBloquea(foco)) traerAlFrente(modal);
         });
     }
 
@@ -124,9 +67,6 @@ protected:
             traerAlFrente(w);
         return false;
     }
-
-private:
-    TeclasAlModal teclas_;
 };
 
 // On X11, a click on a window blocked by its transient (the game under the diary) makes Qt give

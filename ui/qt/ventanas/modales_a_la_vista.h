@@ -4,8 +4,7 @@
 // even without a minimise button, the window it blocks going down with it; some hand the keyboard
 // to the window it blocks when that one is clicked. Either way the game would wait for an answer
 // that the player cannot give: the blocking window comes back at once, over the window it blocks,
-// with the keyboard. On Wayland, where a client may not always take the keyboard back at once, the
-// first key that comes to the blocked window takes it back, and goes to the window on top.
+// with the keyboard.
 class QApplication;
 
 namespace garrofo::qt {

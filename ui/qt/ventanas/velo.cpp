@@ -101,8 +101,7 @@ void avisarAlJuego(QWidget& juego, QEvent::Type t) {
 
 bool VaDentro(const QWidget& juego) {
     static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
-    return (wayland || siempre) && juego.isVisible() &&
-           (juego.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    return (wayland || siempre) && juego.isVisible();
 }
 
 void DibujarDentroSiempre(bool si) { siempre = si; }

@@ -1,7 +1,8 @@
 #pragma once
 // A side window drawn inside the game window. Where the platform can neither place a side window
-// nor keep it over a full-screen game (Wayland: the compositor puts it where it likes, and may
-// bring the game up over it), the diary, the safe and the end window are drawn inside the game
+// nor keep it over the game (Wayland: the compositor puts it where it likes, may bring a
+// full-screen game up over it, and the title bar Qt draws there lets the player minimise it, which
+// the program cannot undo), the diary, the safe and the end window are drawn inside the game
 // window instead: centred on a cover that takes every press meant for the game, with the
 // keyboard, and a window of their own again once they hide.
 class QWidget;
@@ -11,7 +12,7 @@ namespace garrofo::qt {
 class VentanaBase;
 
 // Whether a side window shown now over `juego` goes inside it: on Wayland (or everywhere, once
-// DibujarDentroSiempre asks) with the game window on show full screen or maximised.
+// DibujarDentroSiempre asks) with the game window on show, windowed or filling the screen.
 bool VaDentro(const QWidget& juego);
 // The window tests have no Wayland: they ask for the side windows inside with this.
 void DibujarDentroSiempre(bool si);
