@@ -9,16 +9,14 @@ the window manager's close.
 Exits 77 (CTest's skip) when that window manager, Xvfb or dbus-run-session is missing."""
 import collections
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import X, XK, Xutil, error, protocol
-from Xlib.ext import xtest
+from Xlib import X, Xutil, error, protocol
 
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, falta, tecla
 
 CLIENTE = (703, 519)  # the game window's layout at 1x, the zoom a first start takes on this screen
 
@@ -155,18 +153,10 @@ class Escritorio:
         return t.id if t else None
 
     def tecla(self, nombre):
-        codigo = self.d.keysym_to_keycode(XK.string_to_keysym(nombre))
-        xtest.fake_input(self.d, X.KeyPress, codigo)
-        xtest.fake_input(self.d, X.KeyRelease, codigo)
-        self.d.sync()
-        time.sleep(0.15)
+        tecla(self.d, nombre)
 
     def clic(self, x, y):
-        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
-        xtest.fake_input(self.d, X.ButtonPress, 1)
-        xtest.fake_input(self.d, X.ButtonRelease, 1)
-        self.d.sync()
-        time.sleep(0.15)
+        clic(self.d, x, y)
 
     def en_pantalla(self, v, x, y):
         t = self.raiz.translate_coords(v, x, y)
@@ -217,6 +207,17 @@ class Escritorio:
             time.sleep(0.2)
             return antes if antes is not None and antes == self.dibujado(v) else None
         return esperar(quieto, 5)
+
+
+def lista_de_teclas(e, exigir, dueno, nombre):
+    """F1 over `dueno`: the keys box, its transient, with the keyboard, closed again by Escape."""
+    e.tecla("F1")
+    caja = esperar(lambda: e.ventana("Teclas"), 5)
+    if exigir(caja, "F1 sobre %s no abre la lista de teclas" % nombre):
+        exigir(e.transitoria_de(caja) == dueno.id, "WM_TRANSIENT_FOR de la lista no es %s" % nombre)
+        e.esperar_activa(caja)
+        e.tecla("Escape")
+        exigir(esperar(lambda: not e.ventana("Teclas"), 5), "sobre %s, la lista de teclas no se cierra" % nombre)
 
 
 def jugar(e, gestor, juego, exigir):
@@ -295,25 +296,13 @@ def jugar(e, gestor, juego, exigir):
         print("el gestor minimiza el diario y el juego lo devuelve" if cambios else "el gestor no minimiza el diario")
         time.sleep(0.3)
         # The keys box (F1) over the diary belongs to the diary.
-        e.tecla("F1")
-        caja = esperar(lambda: e.ventana("Teclas"), 5)
-        if exigir(caja, "F1 no abre la lista de teclas"):
-            exigir(e.transitoria_de(caja) == diario.id, "WM_TRANSIENT_FOR de la lista no es el diario")
-            e.esperar_activa(caja)
-            e.tecla("Escape")
-            exigir(esperar(lambda: not e.ventana("Teclas"), 5), "la lista de teclas no se cierra")
+        lista_de_teclas(e, exigir, diario, "el diario")
         e.esperar_activa(diario)
         e.tecla("Escape")
         exigir(esperar(lambda: not e.ventana("Diario de Mr. Davavezi"), 5), "Escape no cierra el diario")
     # A box over the game window belongs to it.
     e.esperar_activa(juego_v)
-    e.tecla("F1")
-    caja = esperar(lambda: e.ventana("Teclas"), 5)
-    if exigir(caja, "F1 no abre la lista de teclas en el juego"):
-        exigir(e.transitoria_de(caja) == juego_v.id, "WM_TRANSIENT_FOR de la lista no es el juego")
-        e.esperar_activa(caja)
-        e.tecla("Escape")
-        esperar(lambda: not e.ventana("Teclas"), 5)
+    lista_de_teclas(e, exigir, juego_v, "el juego")
     # "Menú" (Escape) and "Jugar" (Intro): full screen still.
     e.esperar_activa(juego_v)
     e.tecla("Escape")
@@ -367,17 +356,9 @@ def main():
         print("uso: bajo_gestor.py %s GARROFO3" % "|".join(GESTORES), file=sys.stderr)
         return 2
     gestor, programa = sys.argv[1], os.path.abspath(sys.argv[2])
-    for p in (GESTORES[gestor].orden[0], "Xvfb", "dbus-run-session"):
-        if not shutil.which(p):
-            print("sin %s: no se prueba" % p)
-            return 77
-    fallos = []
-
-    def exigir(cond, que):
-        if not cond:
-            fallos.append(que)
-            print("FALLO:", que)
-        return cond
+    if falta(GESTORES[gestor].orden[0], "Xvfb", "dbus-run-session"):
+        return 77
+    exigir = Fallos()
 
     with tempfile.TemporaryDirectory() as tmp:
         xvfb, d, numero = arrancar_xvfb()
@@ -399,8 +380,7 @@ def main():
             jugar(e, GESTORES[gestor], juego, exigir)
         finally:
             terminar(procesos)
-    print("bien" if not fallos else "%d fallos" % len(fallos))
-    return 1 if fallos else 0
+    return exigir.estado()
 
 
 if __name__ == "__main__":

@@ -10,17 +10,16 @@ where the screen stops showing mutter's empty background.
 With FOLDER the screenshots are left there as PNG files, to look at. Exits 77 (CTest's skip)
 when mutter, Xvfb or dbus-run-session is missing."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import X, XK
+from Xlib import X
 from Xlib.ext import xtest
 
 from bajo_weston import SIN_CAMBIOS, Captura, blancos, colores, esperar, parecido
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb, diario_dentro
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla
 
 SALIR = (144, 244)  # the middle of "Salir" in the title menu at 1x, client pixels
 # Mutter draws no frames for Wayland clients: Qt draws its own round the client area, this wide
@@ -137,25 +136,11 @@ class Escritorio:
         self.d.sync()
 
     def tecla(self, nombre, *mods):
-        codigos = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        codigo = self.d.keysym_to_keycode(XK.string_to_keysym(nombre))
-        for c in codigos:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, codigo)
-        xtest.fake_input(self.d, X.KeyRelease, codigo)
-        for c in reversed(codigos):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.sync()
-        time.sleep(0.2)
+        tecla(self.d, nombre, *mods, pausa=0.2)
 
     def clic(self, x, y):
-        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
-        self.d.sync()
-        time.sleep(0.15)
-        xtest.fake_input(self.d, X.ButtonPress, 1)
-        xtest.fake_input(self.d, X.ButtonRelease, 1)
-        self.d.sync()
-        time.sleep(0.15)
+        # The pointer then rests in the corner every comparison leaves out.
+        clic(self.d, x, y)
         self.reposo()
         time.sleep(0.15)
 
@@ -167,19 +152,11 @@ def tamano(r):
 def main():
     programa = os.path.abspath(sys.argv[1])
     carpeta = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    for falta in ("mutter", "Xvfb", "dbus-run-session"):
-        if not shutil.which(falta):
-            print("sin %s: no se prueba" % falta)
-            return 77
+    if falta("mutter", "Xvfb", "dbus-run-session"):
+        return 77
     if carpeta:
         os.makedirs(carpeta, exist_ok=True)
-    fallos = []
-
-    def exigir(cond, que):
-        if not cond:
-            fallos.append(que)
-            print("FALLO:", que)
-        return cond
+    exigir = Fallos()
 
     with tempfile.TemporaryDirectory() as tmp:
         runtime = os.path.join(tmp, "runtime")
@@ -351,8 +328,7 @@ def main():
                     except subprocess.TimeoutExpired:
                         os.killpg(p.pid, 9)
                         p.wait()
-    print("bien" if not fallos else "%d fallos" % len(fallos))
-    return 1 if fallos else 0
+    return exigir.estado()
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ With FOLDER the screenshots are left there as PNG files, to look at. Exits 77 (C
 when weston is missing."""
 import os
 import re
-import shutil
 import struct
 import subprocess
 import sys
@@ -19,10 +18,9 @@ import tempfile
 import time
 import zlib
 
-from Xlib import X, XK
-from Xlib.ext import xtest
+from Xlib import X
 
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, arrancar_xvfb, diario_dentro
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla
 
 # Middles of the title menu's buttons at 1x, client pixels (its layout table, in twips / 15).
 SALIR = (144, 244)
@@ -149,42 +147,20 @@ class Escritorio:
         return c
 
     def tecla(self, nombre, *mods):
-        codigos = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        codigo = self.d.keysym_to_keycode(XK.string_to_keysym(nombre))
-        for c in codigos:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, codigo)
-        xtest.fake_input(self.d, X.KeyRelease, codigo)
-        for c in reversed(codigos):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.sync()
-        time.sleep(0.15)
+        tecla(self.d, nombre, *mods)
 
     def clic(self, x, y):
-        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
-        self.d.sync()
-        time.sleep(0.15)
-        xtest.fake_input(self.d, X.ButtonPress, 1)
-        xtest.fake_input(self.d, X.ButtonRelease, 1)
-        self.d.sync()
-        time.sleep(0.15)
+        clic(self.d, x, y)
 
 
 def main():
     programa = os.path.abspath(sys.argv[1])
     carpeta = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    if not shutil.which("weston"):
-        print("sin weston: no se prueba")
+    if falta("weston"):
         return 77
     if carpeta:
         os.makedirs(carpeta, exist_ok=True)
-    fallos = []
-
-    def exigir(cond, que):
-        if not cond:
-            fallos.append(que)
-            print("FALLO:", que)
-        return cond
+    exigir = Fallos()
 
     with tempfile.TemporaryDirectory() as tmp:
         runtime = os.path.join(tmp, "runtime")
@@ -248,7 +224,7 @@ def main():
                 ventanal = esperar(cargada, 5)
                 if ventanal:
                     break
-            if not ventanal and len(fallos) == 0:
+            if not ventanal and not len(exigir):
                 # Seen about once in eight runs on a loaded machine: the clicks land where weston's
                 # scene graph said the menu was, and reach nothing of the game. The test's input,
                 # not the game: the whole run is made again once, with a new weston.
@@ -369,8 +345,7 @@ def main():
                         p.wait(5)
                     except subprocess.TimeoutExpired:
                         p.kill()
-    print("bien" if not fallos else "%d fallos" % len(fallos))
-    return 1 if fallos else 0
+    return exigir.estado()
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
-"""What the desktop tests share: the screen they make, the saved game they load, and an X server
-of their own."""
+"""What the desktop tests share: the screen they make, the saved game they load, an X server of
+their own, the test keyboard and mouse on it, and the tally of what failed."""
 import os
 import random
+import shutil
 import subprocess
 import time
 
-from Xlib import display
+from Xlib import X, XK, display
+from Xlib.ext import xtest
 
 PANTALLA = (1920, 1080)
 # A saved game with the diary in hand: "Cargar" in the title menu brings it back.
@@ -43,3 +45,57 @@ def arrancar_xvfb():
         if xvfb.poll() is None:
             os.killpg(xvfb.pid, 15)
     return None, None, None
+
+
+def tecla(d, nombre, *mods, pausa=0.15):
+    """The key `nombre` pressed and let go on the X server's test keyboard, with `mods` held."""
+    codigos = [d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
+    codigo = d.keysym_to_keycode(XK.string_to_keysym(nombre))
+    for c in codigos:
+        xtest.fake_input(d, X.KeyPress, c)
+    xtest.fake_input(d, X.KeyPress, codigo)
+    xtest.fake_input(d, X.KeyRelease, codigo)
+    for c in reversed(codigos):
+        xtest.fake_input(d, X.KeyRelease, c)
+    d.sync()
+    time.sleep(pausa)
+
+
+def clic(d, x, y):
+    """A left click at (x, y) of the screen, the pointer there a moment first, as a hand does."""
+    xtest.fake_input(d, X.MotionNotify, x=x, y=y)
+    d.sync()
+    time.sleep(0.15)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+    time.sleep(0.15)
+
+
+def falta(*programas):
+    """The first of `programas` not installed, said as the reason to skip the test; None if none."""
+    for p in programas:
+        if not shutil.which(p):
+            print("sin %s: no se prueba" % p)
+            return p
+    return None
+
+
+class Fallos:
+    """What a run found wrong: each check says so on the spot, and the run ends with the count."""
+
+    def __init__(self):
+        self.lista = []
+
+    def __call__(self, cond, que):
+        if not cond:
+            self.lista.append(que)
+            print("FALLO:", que)
+        return cond
+
+    def __len__(self):
+        return len(self.lista)
+
+    def estado(self):
+        print("bien" if not self.lista else "%d fallos" % len(self.lista))
+        return 1 if self.lista else 0
