@@ -37,14 +37,14 @@ struct Jugada {
     Verbo verbo;
     std::vector<std::string_view> cosas;
     Luego luego = Luego::Nada;
-    std::vector<std::string_view> botones;  // captions on the safe's pad
+    std::vector<std::string_view> botones = {};  // captions on the safe's pad
 };
 
 struct CuandoPista {
-    std::vector<std::string_view> con;  // held, every one
-    std::vector<std::string_view> sin;  // held, none
-    std::optional<Hecho> sinHecho;      // not done yet
-    bool enLaCasa = false;              // only inside the mansion (scenes 4..11)
+    std::vector<std::string_view> con = {};  // held, every one
+    std::vector<std::string_view> sin = {};  // held, none
+    std::optional<Hecho> sinHecho = {};  // not done yet
+    bool enLaCasa = false;            // only inside the mansion (scenes 4..11)
 };
 
 struct FilaDePista {
