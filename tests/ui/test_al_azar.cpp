@@ -3,10 +3,13 @@
 // GARROFO_SEMILLA=n plays only seed n (a quarter of the events, or GARROFO_EVENTOS of them), and
 // checks only that every event keeps the windows right: CTest runs seeds that once found faults
 // that way. The walk timers run on real time as well, so a seed replays the same input, not
-// always with the same timing.
+// always with the same timing. GARROFO_DENTRO=1 draws the side windows inside the game window,
+// as on Wayland.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -14,6 +17,7 @@
 
 #include "ayuda/banco.h"
 #include "ayuda/jugador_al_azar.h"
+#include "ui/qt/ventanas/velo.h"
 
 #ifndef EVENTOS_AL_AZAR
 #define EVENTOS_AL_AZAR 60000
@@ -25,47 +29,65 @@ namespace {
 class AlAzar : public EnDirectorioVacio {};
 
 TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
-    constexpr int kSemillas = 4;
-    int porSemilla = EVENTOS_AL_AZAR / kSemillas;
-    std::vector<uint32_t> semillas;
+    constexpr uint32_t kSemillas = 4;
+    // Four seeds nearly always get everywhere between them; the walk timers run on real time, so
+    // now and then they do not, and a few more seeds are played until they have.
+    constexpr uint32_t kSemillasDeMas = 4;
+    int porSemilla = EVENTOS_AL_AZAR / static_cast<int>(kSemillas);
     const char* sola = std::getenv("GARROFO_SEMILLA");
-    if (sola)
-        semillas.push_back(static_cast<uint32_t>(std::strtoul(sola, nullptr, 10)));
-    else
-        for (uint32_t s = 1; s <= kSemillas; ++s) semillas.push_back(s);
     if (const char* n = std::getenv("GARROFO_EVENTOS")) porSemilla = std::atoi(n);
+    if (std::getenv("GARROFO_DENTRO")) DibujarDentroSiempre(true);
 
     int programas = 0;
     std::map<std::string, int> modales;
     std::set<int16_t> escenas;
     std::map<std::string, std::set<std::string>> teclas;
     std::set<double> zooms;
-    for (uint32_t semilla : semillas) {
+    const auto jugar = [&](uint32_t semilla) {
+        // Each seed starts as on a machine that never ran the game, as it does when played alone:
+        // no preferences, no saved game.
+        QFile::remove(QSettings("Pelufrax Juegos", "Garrofo 3").fileName());
+        QTemporaryDir carpeta;
+        EXPECT_TRUE(carpeta.isValid() && QDir::setCurrent(carpeta.path()));
         JugadorAlAzar jugador(semilla, porSemilla);
-        ASSERT_EQ(jugador.Jugar(), "");
+        const std::string fallo = jugador.Jugar();
         programas += jugador.programas;
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
         escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
         for (const auto& [donde, t] : jugador.teclas) teclas[donde].insert(t.begin(), t.end());
         zooms.insert(jugador.zooms.begin(), jugador.zooms.end());
+        return fallo;
+    };
+    // The player got around: it went through several scenes, its keys changed the zoom (steps and
+    // the full screen factor), it played inside every kind of modal window, every key reached the
+    // game window and the title menu, and keys reached every other window.
+    const auto faltan = [&] {
+        std::vector<std::string> f;
+        if (escenas.size() < 6) f.push_back("scenes");
+        if (zooms.size() < 3) f.push_back("zooms");
+        for (const char* m : {"diary", "safe", "end", "message box"}) {
+            if (modales[m] == 0) f.push_back(std::string(m) + " shown");
+            if (teclas[m].empty()) f.push_back(std::string("keys in ") + m);
+        }
+        for (const char* v : {"game", "menu"})
+            if (teclas[v] != JugadorAlAzar::TodasLasTeclas()) f.push_back(std::string("every key in ") + v);
+        return f;
+    };
+
+    uint32_t semilla = sola ? static_cast<uint32_t>(std::strtoul(sola, nullptr, 10)) : 1;
+    ASSERT_EQ(jugar(semilla), "");
+    while (!sola && (++semilla <= kSemillas || (semilla <= kSemillas + kSemillasDeMas && !faltan().empty()))) {
+        ASSERT_EQ(jugar(semilla), "");
     }
-    std::cout << "programs " << programas << ", scenes " << escenas.size() << ", zooms " << zooms.size();
+    std::cout << "seeds " << (sola ? 1 : semilla - 1) << ", programs " << programas << ", scenes " << escenas.size()
+              << ", zooms " << zooms.size();
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
     for (const auto& [donde, t] : teclas) std::cout << ", " << t.size() << " keys in " << donde;
     std::cout << "\n";
     if (sola) return;  // one seed seldom gets everywhere
 
-    // The player got around: it ended programs, went through several scenes, and played inside
-    // every kind of modal window.
-    EXPECT_GT(programas, static_cast<int>(semillas.size()));
-    EXPECT_GE(escenas.size(), 6u);
-    // And its keys changed the zoom: steps and the full screen factor.
-    EXPECT_GE(zooms.size(), 3u);
-    for (const char* m : {"diary", "safe", "end", "message box"}) EXPECT_GT(modales[m], 0) << m;
-    // Every key reached the game window and the title menu, and keys reached every other window.
-    EXPECT_EQ(teclas["game"], JugadorAlAzar::TodasLasTeclas());
-    EXPECT_EQ(teclas["menu"], JugadorAlAzar::TodasLasTeclas());
-    for (const char* v : {"diary", "safe", "end", "message box"}) EXPECT_FALSE(teclas[v].empty()) << v;
+    EXPECT_GT(programas, static_cast<int>(kSemillas));
+    EXPECT_EQ(faltan(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "scenes/objetivos.h"
 #include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt::test {
 
@@ -157,7 +158,7 @@ QImage EnPantalla(QWidget& ventana) {
 ResponderMensajes::ResponderMensajes() {
     vigia_.setInterval(5);
     QObject::connect(&vigia_, &QTimer::timeout, [this] {
-        QWidget* arriba = QApplication::activeModalWidget();
+        QWidget* arriba = VentanaQueBloquea();
         // The keys box: its sections, one after the other.
         if (auto* d = qobject_cast<QDialog*>(arriba);
             d && d->isVisible() && d->objectName() == "Teclas" && !qobject_cast<QMessageBox*>(d)) {

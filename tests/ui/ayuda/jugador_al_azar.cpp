@@ -28,6 +28,8 @@
 #include "ui/qt/ventanas/ventana_fin.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/ventanas/ventana_primero.h"
+#include "ui/qt/ventanas/velo.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt::test {
@@ -53,11 +55,20 @@ void guardarPartidaDelFinal() {
     if (!bytes || GuardarFichero(std::string(kFicheroPartida), *bytes)) ADD_FAILURE() << "could not write the saved game";
 }
 
+// The windows on show, a side window drawn inside the game window among them.
 std::vector<QWidget*> ventanasVisibles() {
     std::vector<QWidget*> v;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowHandle()) v.push_back(w);
+    if (QWidget* dentro = LateralDentro()) v.push_back(dentro);
     return v;
+}
+
+// Where a point of `ventana` lies for the desktop: the window of its own, or the game window
+// that one is drawn inside.
+std::pair<QWindow*, QPoint> alEscritorio(QWidget* ventana, QPoint pt) {
+    QWidget* marco = ventana->window();
+    return {marco->windowHandle(), ventana->mapTo(marco, pt)};
 }
 
 // Every key of the game, in whatever window has the keyboard.
@@ -79,7 +90,7 @@ std::string nombreDeTecla(const TeclaDelJuego& t) { return QKeySequence(t.mods |
 
 // A window that a modal one blocks takes no input: not even its close box.
 bool bloqueada(const QWidget* ventana) {
-    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* modal = VentanaQueBloquea();
     return modal && modal != ventana;
 }
 
@@ -165,7 +176,7 @@ void JugadorAlAzar::evento() {
             menu->close();
             return;
         }
-        if (QApplication::activeModalWidget()) evento();
+        if (VentanaQueBloquea()) evento();
     });
     dentro.start();
     enviarUno();
@@ -177,12 +188,12 @@ void JugadorAlAzar::evento() {
 void JugadorAlAzar::enviarUno() {
     // Spent, or broken: only leave the modal windows, so every loop returns.
     if (!fallo_.empty() || eventos_ >= limite_) {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        if (QWidget* m = VentanaQueBloquea()) m->close();
         return;
     }
     // The end window and the diary come seldom and may go at the first click: there this player's
     // first event is one of the window's own keys.
-    if (QWidget* m = QApplication::activeModalWidget();
+    if (QWidget* m = VentanaQueBloquea();
         m && m->isVisible() && (clase(m) == "end" || clase(m) == "diary") && teclas[clase(m)].empty())
         return teclado(true);
     const int r = entre(0, 999);
@@ -198,7 +209,7 @@ void JugadorAlAzar::enviarUno() {
     if (r < 200) return teclado();
     const auto visibles = ventanasVisibles();
     if (visibles.empty()) return;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = VentanaQueBloquea();
     raton(modal && azar(90) ? modal : visibles[entre(0, static_cast<int>(visibles.size()) - 1)]);
 }
 
@@ -213,11 +224,13 @@ void JugadorAlAzar::raton(QWidget* ventana) {
             const Qt::MouseButton b = boton_;
             boton_ = Qt::NoButton;
             anotar("release", donde, pt);
-            QTest::mouseRelease(donde->windowHandle(), b, {}, pt);
+            const auto [w, p] = alEscritorio(donde, pt);
+            QTest::mouseRelease(w, b, {}, p);
         } else {
             const QPoint pt = punto(ventana);
             anotar("drag", ventana, pt);
-            QTest::mouseMove(ventana->windowHandle(), pt);
+            const auto [w, p] = alEscritorio(ventana, pt);
+            QTest::mouseMove(w, p);
         }
         return;
     }
@@ -240,11 +253,13 @@ void JugadorAlAzar::raton(QWidget* ventana) {
     const QPoint pt = punto(ventana);
     if (azar(3)) {
         anotar("release without press", ventana, pt);
-        return QTest::mouseRelease(ventana->windowHandle(), Qt::LeftButton, {}, pt);
+        const auto [w, p] = alEscritorio(ventana, pt);
+        return QTest::mouseRelease(w, Qt::LeftButton, {}, p);
     }
     if (azar(45)) {
         anotar("move", ventana, pt);
-        return QTest::mouseMove(ventana->windowHandle(), pt);
+        const auto [w, p] = alEscritorio(ventana, pt);
+        return QTest::mouseMove(w, p);
     }
     // The state is noted before the press: the press may open a modal window, where the
     // player goes on and may well release the button.
@@ -252,7 +267,8 @@ void JugadorAlAzar::raton(QWidget* ventana) {
     ventanaPulsada_ = ventana;
     puntoPulsado_ = pt;
     anotar(boton_ == Qt::LeftButton ? "press" : "right press", ventana, pt);
-    QTest::mousePress(ventana->windowHandle(), boton_, {}, pt);
+    const auto [w, p] = alEscritorio(ventana, pt);
+    QTest::mousePress(w, boton_, {}, p);
 }
 
 // A key goes where a real one would: the focused control, else the active window. Space is
@@ -260,17 +276,17 @@ void JugadorAlAzar::raton(QWidget* ventana) {
 void JugadorAlAzar::teclado(bool sinModificadores) {
     QApplication::processEvents();
     QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (!w || !w->isVisible()) return;
+    if (!w || !w->isVisible()) return nota(std::to_string(eventos_) + " key: no window has the keyboard");
     if (espacio_ || azar(8)) {
         espacio_ = !espacio_;
-        anotar(espacio_ ? "Space down" : "Space up", w->window(), {0, 0});
+        anotar(espacio_ ? "Space down" : "Space up", VentanaDe(w), {0, 0});
         return espacio_ ? QTest::keyPress(w, Qt::Key_Space) : QTest::keyRelease(w, Qt::Key_Space);
     }
     const TeclaDelJuego* t = &kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
     while (sinModificadores && t->mods != Qt::NoModifier) t = &kTeclas[entre(0, static_cast<int>(std::size(kTeclas)) - 1)];
     const std::string nombre = nombreDeTecla(*t);
-    teclas[clase(w->window())].insert(nombre);
-    anotar(("key " + nombre).c_str(), w->window(), {0, 0});
+    teclas[clase(VentanaDe(w))].insert(nombre);
+    anotar(("key " + nombre).c_str(), VentanaDe(w), {0, 0});
     QTest::keyClick(w, t->tecla, t->mods);
     zooms.insert(Zoom());
 }
@@ -423,7 +439,7 @@ void JugadorAlAzar::cerrarAlguna() {
 
 void JugadorAlAzar::comprobar() {
     if (!fallo_.empty()) return;
-    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* modal = VentanaQueBloquea();
     if (modal && modal != modalVisto_) ++modales[clase(modal)];
     modalVisto_ = modal;
     Programa& p = enlace_->programa();
@@ -439,7 +455,10 @@ void JugadorAlAzar::comprobar() {
 
 void JugadorAlAzar::fallar(const std::string& que) {
     if (!fallo_.empty()) return;
-    fallo_ = "seed " + std::to_string(semilla_) + ", event " + std::to_string(eventos_) + ": " + que + "\nlast events:";
+    const QWidget* arriba = VentanaQueBloquea();
+    fallo_ = "seed " + std::to_string(semilla_) + ", event " + std::to_string(eventos_) + ": " + que + "\n" +
+             (arriba ? "in " + clase(arriba) : std::string("no window blocks")) + ", " +
+             std::to_string(std::max(0, profundidad_ - 1)) + " events deep in modal loops\nlast events:";
     for (const std::string& e : ultimos_) fallo_ += "\n  " + e;
 }
 
