@@ -102,6 +102,8 @@ void PrepararAplicacion(QApplication& app) {
     MantenerModalesALaVista(app);
 }
 
+bool EnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
 QIcon IconoDelJuego() {
     // Every size a desktop shows, drawn once: the task switcher takes the large ones.
     static const QIcon icono = [] {

@@ -18,6 +18,10 @@ void ArranqueHecho();
 // To be called once, right after the QApplication is made (the game and its tests alike).
 void PrepararAplicacion(QApplication& app);
 
+// Whether the windows are a Wayland compositor's: it places them, and answers a change of state
+// a moment later.
+bool EnWayland();
+
 // The window icon, drawn at each of these sizes.
 inline constexpr int kLadosDelIcono[] = {16, 22, 24, 32, 48, 64, 96, 128, 256};
 QIcon IconoDelJuego();

@@ -1,9 +1,13 @@
 #include "ui/qt/zoom.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/dibujo/dibujos.h"
@@ -12,6 +16,7 @@
 #include "ui/qt/enlace.h"
 #include "ui/qt/dibujo/lienzo_de_ventana.h"
 #include "ui/qt/ajustes.h"
+#include "ui/qt/aplicacion.h"
 #include "ui/qt/preferencias.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/dibujo/escala.h"
@@ -33,6 +38,21 @@ const QScreen* pantallaDe(const QWidget& w) {
     return QGuiApplication::primaryScreen();
 }
 
+// Hears every state the platform reports for a window, the same as before included.
+class OyenteDeEstado : public QObject {
+public:
+    explicit OyenteDeEstado(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous()) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
 }  // namespace
 
 const char* const kZoomMaximoAviso = "Zoom máximo";
@@ -44,6 +64,8 @@ QString AvisoDeZoom(double zoom) {
 }
 
 ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace) {}
+
+ControlDeZoom::~ControlDeZoom() = default;
 
 double ControlDeZoom::QueCabe(QSize cliente, QSize pantalla) {
     return std::max(1.0, std::min(static_cast<double>(pantalla.width()) / cliente.width(),
@@ -151,7 +173,8 @@ void ControlDeZoom::CambiarPantallaCompleta() {
 
 void ControlDeZoom::SeguirVentana() {
     const VentanaJuego& juego = enlace_.juego();
-    if (!juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
+    // The player's last F11 is still to be asked for: it, not an older answer, is the state.
+    if (deNuevo_ || !juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
     if (pantallaCompleta_) {
         PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
@@ -190,10 +213,22 @@ void ControlDeZoom::AntesDeMostrarElJuego() {
 }
 
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
-    VentanaJuego& juego = enlace_.juego();
+    // Until a Wayland compositor answers, Qt takes the state it last heard of for the window's
+    // and leaves unsent a change back to it: F11 pressed again before the answer would be lost.
+    // It is asked for once the answer is in.
+    if (esperando_) {
+        pantallaCompleta_ = si;
+        deNuevo_ = true;
+        return;
+    }
     if (si && !pantallaCompleta_) recordarVentana();
     pantallaCompleta_ = si;
-    if (si) {
+    pedir();
+}
+
+void ControlDeZoom::pedir() {
+    VentanaJuego& juego = enlace_.juego();
+    if (pantallaCompleta_) {
         PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
         // A hidden game window (the title menu on show) comes back full screen.
         if (juego.isVisible())
@@ -209,6 +244,25 @@ void ControlDeZoom::PonerPantallaCompleta(bool si) {
         juego.Reubicar();
         volverALaVentana();
     }
+    QWindow* w = juego.windowHandle();
+    if (!juego.isVisible() || !w || !EnWayland()) return;
+    if (oida_ != w) {
+        oyente_ = std::make_unique<OyenteDeEstado>([this] { alResponderElCompositor(); });
+        w->installEventFilter(oyente_.get());
+        oida_ = w;
+    }
+    esperando_ = true;
+}
+
+void ControlDeZoom::alResponderElCompositor() {
+    esperando_ = false;
+    if (!std::exchange(deNuevo_, false)) return;
+    // After the answer has reached the game window, from the state it did set.
+    QTimer::singleShot(0, oyente_.get(), [this] {
+        const bool quiere = pantallaCompleta_;
+        pantallaCompleta_ = enlace_.juego().isFullScreen();
+        if (quiere != pantallaCompleta_) PonerPantallaCompleta(quiere);
+    });
 }
 
 }  // namespace garrofo::qt

@@ -2,11 +2,16 @@
 // How large the game is drawn: the zoom steps and full screen, and remembering them.
 // A change lays every window out again from its layout table, at once.
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+class QObject;
+class QWindow;
 
 namespace garrofo::qt {
 
@@ -27,6 +32,7 @@ extern const char* const kZoomEnPantallaCompleta;
 class ControlDeZoom {
 public:
     explicit ControlDeZoom(Enlace& enlace);
+    ~ControlDeZoom();
 
     // The zoom and full screen this run starts with. With no zoom chosen yet, and `segunPantalla`,
     // the largest step whose game window takes at most two thirds of the screen's height.
@@ -62,11 +68,21 @@ private:
     // Where the windowed game window was before full screen, or an empty rectangle.
     void recordarVentana();
     void volverALaVentana();
+    // Asks the window manager for the state in pantallaCompleta_.
+    void pedir();
+    void alResponderElCompositor();
+
 
     Enlace& enlace_;
     double zoomEnVentana_ = 1.0;
     bool pantallaCompleta_ = false;
     QRect enVentana_;  // the game window's client area before full screen, at zoomEnVentana_
+    // Wayland: full screen asked for or left, and the compositor's answer still to come; and the
+    // player's change of mind meanwhile, asked for once the answer is in.
+    bool esperando_ = false;
+    bool deNuevo_ = false;
+    std::unique_ptr<QObject> oyente_;
+    QPointer<QWindow> oida_;
 };
 
 }  // namespace garrofo::qt

@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/qt/aplicacion.h"
 #include "ui/qt/ventanas/colocar.h"
 #include "ui/qt/ventanas/velo.h"
 
@@ -125,7 +125,7 @@ void VentanaBase::changeEvent(QEvent* e) {
     if (ocupaba && !ocupaLaPantalla()) {
         ponerTamano();
         // An X11 window manager's interim size is mended by the zoom, which knows the window's place.
-        if (QWindow* w = windowHandle(); w && isVisible() && QGuiApplication::platformName().startsWith("wayland")) {
+        if (QWindow* w = windowHandle(); w && isVisible() && EnWayland()) {
             volviendo_.setRemainingTime(kRegresoDelCompositor);
             w->installEventFilter(this);
         }
