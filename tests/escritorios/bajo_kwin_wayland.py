@@ -304,6 +304,24 @@ def main():
                     exigir(parecido(ahora.parte(*r), en_ventana.parte(*r)) > 0.97,
                            "tras el diario, fuera de pantalla completa %s no se ve como antes" % nombre)
 
+            # Full screen kept through "Menú" and "Jugar", the game window hidden meanwhile, and out
+            # of it the windowed size again. Not its place: shown anew full screen, the window has
+            # no windowed place for KWin to give back, and KWin chooses one.
+            e.tecla("F11")
+            if exigir(completa("13-pantalla-completa"), "F11 no vuelve a llenar la salida de KWin"):
+                e.tecla("Escape")
+                # The title menu at the zoom of full screen, wider than at 1x; "Jugar" has the keyboard.
+                if exigir(e.asentada(lambda v: v[1] is None and v[0][2] - v[0][0] > MENU), "Escape no va al menú"):
+                    e.pantalla("14-menu-ampliado")
+                    e.tecla("Return")
+                    exigir(completa("15-jugar-en-pantalla-completa"),
+                           "tras «Menú» y «Jugar» el juego no sigue en pantalla completa")
+                    e.tecla("F11")
+                    v = e.asentada(lambda v: v[1] is not None)
+                    exigir(v and tamano(v[1]) == tamano(cliente), "tras «Jugar», fuera de pantalla completa mide %s, no %s"
+                           % (v and tamano(v[1]), tamano(cliente)))
+                    e.pantalla("16-fuera-tras-jugar")
+
             # The game's own way out: "Menú" (Escape), then "Salir", with status 0.
             e.tecla("Escape")
             menu = e.asentada(de_ancho(MENU))
