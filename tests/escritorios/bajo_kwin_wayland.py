@@ -72,6 +72,13 @@ def muestra_escalada(lleno, cliente, r, z, origen):
     return iguales / len(puntos)
 
 
+def sin_barra(c, x0, y0, ancho):
+    """Nothing like a title bar just above a side window whose top left corner is (x0, y0) on
+    capture `c`: drawn inside the game it has none. A window of its own would get KWin's, and its
+    button to minimise the window the game waits for, which no flag of the game can take away."""
+    return blancos(c.parte(x0 + 8, y0 - 24, ancho - 16, 16)) < 0.5
+
+
 class Escritorio:
     def __init__(self, d, carpeta):
         self.d, self.raiz, self.carpeta = d, d.screen().root, carpeta
@@ -227,6 +234,7 @@ def main():
                 e.pantalla("3-diario-en-ventana")
                 for lado in ((x0 - 14, y0 + 8, 8, alto - 16), (x0 + ancho + 6, y0 + 8, 8, alto - 16)):
                     exigir(blancos(e.pantalla().parte(*lado)) < 0.2, "en ventana, el diario no está centrado en el juego")
+                exigir(sin_barra(e.pantalla(), x0, y0, ancho), "en ventana, el diario tiene barra de título propia")
                 e.clic(cliente[2] - 20, cliente[1] + 20)
                 exigir(parecido(e.pantalla().parte(*hoja), pagina) > 0.95, "en ventana, tras un clic al lado el diario no se ve")
                 e.tecla("Escape")
@@ -278,7 +286,7 @@ def main():
             area = (x0 + 16, y0 + 16, ancho - 32, alto - 120)
             visto = esperar(lambda: (lambda c: c if blancos(c) > 0.5 else None)(e.pantalla().parte(*area)), 5)
             if exigir(visto, "no se ve la página del diario en medio del juego"):
-                e.pantalla("8-diario")
+                exigir(sin_barra(e.pantalla("8-diario"), x0, y0, ancho), "el diario tiene barra de título propia")
                 exigir(parecido(visto, lleno.parte(*area)) < 0.5, "donde va el diario se ve el juego")
 
                 # A click on the game's black margin beside it reaches nothing: the diary stays, with the keys.
