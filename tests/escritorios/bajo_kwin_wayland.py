@@ -52,8 +52,8 @@ def barra_de_titulo(datos):
         y0 = next((v for v in range(max(0, y - 2), alto) if claro(datos, v * ancho + lado)), y)
         y1 = next((v for v in range(y0, alto) if not claro(datos, v * ancho + lado)), alto)
         medio = (y0 + y1) // 2 * ancho
-        x0 = next(x for x in range(max(0, fila[0] - 8), ancho) if claro(datos, medio + x))
-        x1 = next(x for x in range(min(ancho, fila[-1] + 8) - 1, 0, -1) if claro(datos, medio + x)) + 1
+        x0 = next((x for x in range(max(0, fila[0] - 8), ancho) if claro(datos, medio + x)), fila[0])
+        x1 = next((x for x in range(min(ancho, fila[-1] + 8) - 1, 0, -1) if claro(datos, medio + x)), fila[-1]) + 1
         return x0, y0, x1, y1
     return None
 
@@ -236,7 +236,8 @@ def main():
                     exigir(blancos(e.pantalla().parte(*lado)) < 0.2, "en ventana, el diario no está centrado en el juego")
                 exigir(sin_barra(e.pantalla(), x0, y0, ancho), "en ventana, el diario tiene barra de título propia")
                 e.clic(cliente[2] - 20, cliente[1] + 20)
-                exigir(parecido(e.pantalla().parte(*hoja), pagina) > 0.95, "en ventana, tras un clic al lado el diario no se ve")
+                exigir(parecido(e.pantalla().parte(*hoja), pagina) > 0.95,
+                       "en ventana, tras un clic al lado el diario no se ve")
                 e.tecla("Escape")
                 exigir(esperar(lambda: blancos(e.pantalla().parte(*hoja)) < 0.3, 3), "en ventana, Escape no cierra el diario")
             en_ventana = e.quieta(cliente, "4-juego")
@@ -250,12 +251,12 @@ def main():
                 def llena():
                     c = e.pantalla()
                     return c if (negros(c.parte(0, 0, PANTALLA[0], 6)) > 0.95
-                                 and all(muestra_escalada(c, en_ventana, r, z, origen) > 0.85 for _, r in SIN_CAMBIOS[:2])
-                                 ) else None
+                                 and all(muestra_escalada(c, en_ventana, r, z, origen) > 0.85
+                                         for _, r in SIN_CAMBIOS[:2])) else None
                 return esperar(llena, 5) and e.quieta((0, 0) + PANTALLA, nombre)
 
             def fuera(paso):
-                """Out of full screen: the window where it settles, the size it had before."""
+                """Out of full screen: the window where it was before, the size it had."""
                 v = e.asentada(lambda v: v[1] is not None)
                 if exigir(v and v[1] == cliente, "%s: fuera de pantalla completa el juego está en %s, no en %s"
                           % (paso, v and v[1], cliente)):
@@ -304,13 +305,17 @@ def main():
                        "tras un clic en el juego Escape no cierra el diario")
                 e.pantalla("11-sin-diario")
 
+            def como_antes(ahora, tras):
+                """What the diary changed nothing of drawn as before, at 1x, where it was in the window."""
+                for nombre, r in SIN_CAMBIOS:
+                    exigir(parecido(ahora.parte(*r), en_ventana.parte(*r)) > 0.97,
+                           "tras %s, fuera de pantalla completa %s no se ve como antes" % (tras, nombre))
+
             # Out of full screen: the windowed game, and what the diary changed nothing of, as before.
             e.tecla("F11")
             ahora = fuera("12-fuera-tras-el-diario")
             if ahora:
-                for nombre, r in SIN_CAMBIOS:
-                    exigir(parecido(ahora.parte(*r), en_ventana.parte(*r)) > 0.97,
-                           "tras el diario, fuera de pantalla completa %s no se ve como antes" % nombre)
+                como_antes(ahora, "el diario")
 
             # Full screen kept through "Menú" and "Jugar", the game window hidden meanwhile, and out
             # of it the windowed size again. Not its place: shown anew full screen, the window has
@@ -326,9 +331,9 @@ def main():
                            "tras «Menú» y «Jugar» el juego no sigue en pantalla completa")
                     e.tecla("F11")
                     v = e.asentada(lambda v: v[1] is not None)
-                    exigir(v and tamano(v[1]) == tamano(cliente), "tras «Jugar», fuera de pantalla completa mide %s, no %s"
-                           % (v and tamano(v[1]), tamano(cliente)))
-                    e.pantalla("16-fuera-tras-jugar")
+                    if exigir(v and tamano(v[1]) == tamano(cliente),
+                              "tras «Jugar», fuera de pantalla completa mide %s, no %s" % (v and tamano(v[1]), tamano(cliente))):
+                        como_antes(e.quieta(v[1], "16-fuera-tras-jugar"), "«Jugar»")
 
             # The game's own way out: "Menú" (Escape), then "Salir", with status 0.
             e.tecla("Escape")
