@@ -133,6 +133,13 @@ TEST_F(PantallaCompleta, FollowsTheWindowManager) {
     const QPoint centrado((b.vj().width() - 703) / 2, (b.vj().height() - 519) / 2);
     EXPECT_GT(centrado.x(), 0);
     EXPECT_EQ(b.Control("Image1")->pos(), centrado + QPoint(8, 8));
+    // F11 from the maximised window, and F11 again: maximised as it was, not the windowed size.
+    pulsar(b.vj(), Qt::Key_F11);
+    ASSERT_TRUE(b.vj().isFullScreen());
+    pulsar(b.vj(), Qt::Key_F11);
+    EXPECT_TRUE(b.vj().isMaximized());
+    EXPECT_EQ(Zoom(), 1.0);
+    EXPECT_EQ(b.Control("Image1")->pos(), centrado + QPoint(8, 8));
     ventana->setWindowStates(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_EQ(b.vj().size(), QSize(703, 519));

@@ -187,7 +187,9 @@ void ControlDeZoom::SeguirVentana() {
 
 void ControlDeZoom::recordarVentana() {
     const VentanaJuego& juego = enlace_.juego();
-    if (!juego.isFullScreen() && !juego.isMaximized() && juego.isVisible()) enVentana_ = juego.geometry();
+    if (juego.isFullScreen() || !juego.isVisible()) return;
+    maximizada_ = juego.isMaximized();
+    if (!maximizada_) enVentana_ = juego.geometry();
 }
 
 void ControlDeZoom::volverALaVentana() {
@@ -236,10 +238,12 @@ void ControlDeZoom::pedir() {
         else
             juego.setWindowState(juego.windowState() | Qt::WindowFullScreen);
     } else {
+        // Back to what it was: maximised, or the windowed size.
         if (juego.isVisible())
-            juego.showNormal();
+            maximizada_ ? juego.showMaximized() : juego.showNormal();
         else
-            juego.setWindowState(juego.windowState() & ~Qt::WindowFullScreen);
+            juego.setWindowState((juego.windowState() & ~Qt::WindowFullScreen) |
+                                 (maximizada_ ? Qt::WindowMaximized : Qt::WindowNoState));
         PonerZoom(zoomEnVentana_);
         juego.Reubicar();
         volverALaVentana();

@@ -65,7 +65,8 @@ private:
     bool cabe(double zoom, double parteDelAlto = 1.0) const;
     QString aviso() const;
     void elegir(double zoom);
-    // Where the windowed game window was before full screen, or an empty rectangle.
+    // Where the windowed game window was before full screen, or an empty rectangle, and whether
+    // it was maximised.
     void recordarVentana();
     void volverALaVentana();
     // Asks the window manager for the state in pantallaCompleta_.
@@ -77,6 +78,7 @@ private:
     double zoomEnVentana_ = 1.0;
     bool pantallaCompleta_ = false;
     QRect enVentana_;  // the game window's client area before full screen, at zoomEnVentana_
+    bool maximizada_ = false;  // and whether it was maximised then
     // Wayland: full screen asked for or left, and the compositor's answer still to come; and the
     // player's change of mind meanwhile, asked for once the answer is in.
     bool esperando_ = false;
