@@ -275,8 +275,11 @@ def main():
                 exigir(not otros, "tras F11 F11 el juego no se ve como antes: %d píxeles distintos, entre %s y %s"
                        % (len(otros), min(otros, default=None), max(otros, default=None)))
 
-            # Full screen, and the diary inside it: Mirar, the last thing to point at (the diary), Intro.
-            e.tecla("F11")
+            # Full screen, from F11 pressed three times at once, each before the compositor has
+            # answered the one before: the last is the one that counts. Then the diary inside it:
+            # Mirar, the last thing to point at (the diary), Intro.
+            for _ in range(3):
+                tecla(e.d, "F11")
             lleno = completa("7-pantalla-completa")
             if not exigir(lleno, "F11 no vuelve a llenar la salida de KWin"):
                 return 1
