@@ -537,5 +537,30 @@ TEST_F(DentroDelJuego, TheEndWithABoxInsideLeavesNothingBehind) {
     }
 }
 
+// Full screen left with the keys box up: it fits the windowed game again, in its middle, with the
+// keys; and fills the screen as before once full screen is back.
+TEST_F(DentroDelJuego, TheKeysBoxFitsTheGameWindowAsItsSizeChanges) {
+    Banco b;
+    b.Jugar();
+    pantallaCompleta(b);
+    AlSalirUnaCaja teclas([&](QDialog& caja) {
+        compruebaCajaDentro(b, caja);
+        const QSize lleno = caja.size();
+        Tecla(Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(b.vj().isFullScreen());
+        compruebaCajaDentro(b, caja);
+        EXPECT_LT(caja.height(), lleno.height());
+        Tecla(Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(b.vj().isFullScreen());
+        compruebaCajaDentro(b, caja);
+        EXPECT_EQ(caja.size(), lleno);
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(teclas.hecho);
+}
+
 }  // namespace
 }  // namespace garrofo::qt::test

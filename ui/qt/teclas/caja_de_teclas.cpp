@@ -73,6 +73,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Drawn inside the game window: full screen left or taken while it is up.
+        if (o == parentWidget() && !isWindow() && e->type() == QEvent::Resize) ajustar();
         const int i = indiceDe(o);
         if (i < 0) return QDialog::eventFilter(o, e);
         if (e->type() == QEvent::FocusIn) {
@@ -118,8 +120,11 @@ protected:
         QDialog::changeEvent(e);
         // A zoom key while the box is up: it fits the screen again once every child has the new font.
         if (e->type() == QEvent::FontChange) QTimer::singleShot(0, this, [this] { ajustar(); });
-        // Drawn inside the game window, it fits that window instead.
-        if (e->type() == QEvent::ParentChange && !isWindow()) ajustar();
+        // Drawn inside the game window, it fits that window instead, as large as that is.
+        if (e->type() == QEvent::ParentChange && !isWindow()) {
+            parentWidget()->installEventFilter(this);
+            ajustar();
+        }
     }
 
 private:
