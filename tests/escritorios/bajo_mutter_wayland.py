@@ -81,6 +81,28 @@ def como_el_fondo(a, fondo):
     return sum(1 for i in muestras if not distinto(a, fondo, i)) / len(muestras)
 
 
+def claro(datos, i):
+    """Pixel `i` is as light as a box's background: the game under its cover is darker."""
+    i *= 4
+    return datos[i] + datos[i + 1] + datos[i + 2] > 3 * 190
+
+
+def claros(datos):
+    return sum(1 for i in range(len(datos) // 4) if claro(datos, i)) / (len(datos) // 4)
+
+
+def caja_dentro(c, cliente):
+    """The box drawn inside the game's client area (x0, y0, x1, y1) of capture `c`, found from the
+    middle of the client area along its middle row and column: what is light there; None when the
+    middle is not."""
+    xm, ym = (cliente[0] + cliente[2]) // 2, (cliente[1] + cliente[3]) // 2
+    fila = [x for x in range(cliente[0], cliente[2]) if claro(c.datos, ym * c.ancho + x)]
+    columna = [y for y in range(cliente[1], cliente[3]) if claro(c.datos, y * c.ancho + xm)]
+    if not fila or not columna or not claro(c.datos, ym * c.ancho + xm):
+        return None
+    return fila[0], columna[0], fila[-1] + 1, columna[-1] + 1
+
+
 def negros(datos):
     return sum(1 for i in range(0, len(datos), 4) if datos[i] < 16 and datos[i + 1] < 16 and datos[i + 2] < 16) / (
         len(datos) // 4)
@@ -241,6 +263,29 @@ def main():
                 exigir(esperar(lambda: blancos(e.pantalla().parte(*hoja)) < 0.3, 3), "en ventana, Escape no cierra el diario")
             en_ventana = e.quieta(cliente, "2-juego")
 
+            # F1 over the windowed game: the keys box drawn inside it too, in the middle. A click on
+            # the game beside it would hand a window of its own's keyboard to the game, and mutter
+            # would then keep every key from the box: Escape still closes it.
+            medio = lambda: recortar(e.pantalla(), (cliente[0] + cliente[2]) // 2 - 60,
+                                     (cliente[1] + cliente[3]) // 2 - 20, 120, 40).datos
+            e.tecla("F1")
+            caja = esperar(lambda: caja_dentro(e.pantalla(), cliente), 5)
+            if exigir(caja, "F1 no saca la lista de teclas en medio del juego"):
+                e.pantalla("2b-teclas")
+                print("la lista de teclas, en", caja)
+                for eje in (0, 1):
+                    exigir(abs(caja[eje] + caja[eje + 2] - cliente[eje] - cliente[eje + 2]) <= 4,
+                           "la lista de teclas no está centrada en el juego: %s en %s" % (caja, cliente))
+                e.clic(cliente[0] + 6, cliente[1] + 6)
+                time.sleep(0.5)
+                exigir(caja_dentro(e.pantalla("2c-teclas-tras-clic"), cliente) == caja,
+                       "tras un clic en el juego la lista de teclas no sigue igual")
+                antes = en_ventana.parte(tamano(cliente)[0] // 2 - 60, tamano(cliente)[1] // 2 - 20, 120, 40)
+                e.tecla("Escape")
+                exigir(esperar(lambda: parecido(medio(), antes) > 0.97, 3),
+                       "tras un clic en el juego Escape no cierra la lista de teclas")
+            en_ventana = e.quieta(cliente, "2-juego")
+
             def completa(nombre):
                 """Full screen: the game on the whole output, with no title bar and no background left."""
                 def llena():
@@ -271,8 +316,11 @@ def main():
                 exigir(not otros, "tras F11 F11 el juego no se ve como antes: %d píxeles distintos, entre %s y %s"
                        % (len(otros), min(otros, default=None), max(otros, default=None)))
 
-            # Full screen, and the diary over it: Mirar, the last thing to point at (the diary), Intro.
-            e.tecla("F11")
+            # Full screen, from F11 pressed three times at once, each before mutter has answered the
+            # one before: the last is the one that counts. Then the diary over it: Mirar, the last
+            # thing to point at (the diary), Intro.
+            for _ in range(3):
+                tecla(e.d, "F11")
             lleno = completa("5-pantalla-completa")
             if not exigir(lleno, "F11 no vuelve a llenar la salida de mutter"):
                 return 1

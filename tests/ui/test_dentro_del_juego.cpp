@@ -1,12 +1,19 @@
-// The side windows drawn inside the full-screen game window, as on Wayland, where the compositor
-// neither lets them be placed nor keeps them over the game: here switched on without Wayland.
+// The side windows, the message boxes and the keys box drawn inside the game window, as on
+// Wayland, where the compositor neither lets them be placed nor keeps them over the game: here
+// switched on without Wayland.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "ayuda/banco.h"
@@ -61,11 +68,29 @@ void compruebaDentro(Banco& b, VentanaBase& lateral, QSize tamano) {
     EXPECT_TRUE(tieneElTeclado(lateral));
 }
 
+// A point of `debajo` (game window pixels) that `encima`, drawn inside the game, leaves
+// uncovered: the first of a grid from the top-left corner on; none when it covers it all.
+std::optional<QPoint> alLado(QWidget& juego, const QWidget& debajo, const QWidget& encima) {
+    const QRect tapado(encima.mapTo(&juego, QPoint()), encima.size());
+    for (int y = Escalar(10); y < debajo.height(); y += Escalar(30))
+        for (int x = Escalar(10); x < debajo.width(); x += Escalar(30))
+            if (const QPoint p = debajo.mapTo(&juego, QPoint(x, y)); !tapado.contains(p)) return p;
+    return std::nullopt;
+}
+
+QPoint escenaAlLado(Banco& b, const QWidget& encima) {
+    const std::optional<QPoint> p = alLado(b.vj(), *b.Control("Image1"), encima);
+    if (!p) ADD_FAILURE() << "the scene is wholly covered";
+    return p.value_or(QPoint());
+}
+
 // A press on the scene, where "Ir a" would walk the monk, and the game's own key for a verb.
-void elJuegoNoSeEntera(Banco& b, VentanaBase& lateral) {
+void elJuegoNoSeEntera(Banco& b, QWidget& lateral) {
     QWidget& juego = b.vj();
-    const QPoint enLaEscena = b.Control("Image1")->mapTo(&juego, QPoint(Escalar(12), Escalar(12)));
-    ASSERT_FALSE(lateral.geometry().translated(lateral.parentWidget()->pos()).contains(enLaEscena));
+    const QPoint enLaEscena = escenaAlLado(b, lateral);
+    // What takes it is a cover, not the scene.
+    ASSERT_NE(ControlEn(&juego, enLaEscena), nullptr);
+    EXPECT_EQ(ControlEn(&juego, enLaEscena)->objectName(), "velo");
     const int16_t pos = b.j().Pos;
     const std::string frase = b.j().acciones.caption;
     // Not even for a moment does the focus leave the side window's control: its name would be
@@ -88,13 +113,70 @@ void elJuegoNoSeEntera(Banco& b, VentanaBase& lateral) {
 }
 
 // Tab goes round the window's own controls and never out of it.
-void tabSeQuedaDentro(VentanaBase& lateral) {
+void tabSeQuedaDentro(QWidget& lateral) {
     for (int i = 0; i < 12; ++i) {
         Tecla(Qt::Key_Tab);
         ASSERT_TRUE(tieneElTeclado(lateral)) << "Tab " << i + 1 << " left it for "
                                              << DestinoDeTecla()->objectName().toStdString();
     }
 }
+
+// Runs `pasos` as soon as a box (a dialog) other than `debajo` is the window in front, drawn
+// inside the game or a window of its own; `pasos` must answer it.
+class AlSalirUnaCaja {
+public:
+    explicit AlSalirUnaCaja(std::function<void(QDialog&)> pasos, const QWidget* debajo = nullptr)
+        : pasos_(std::move(pasos)), debajo_(debajo) {
+        vigia_.setInterval(5);
+        QObject::connect(&vigia_, &QTimer::timeout, [this] {
+            auto* caja = qobject_cast<QDialog*>(VentanaQueBloquea());
+            if (!caja || caja == debajo_ || !caja->isVisible()) return;
+            vigia_.stop();
+            hecho = true;
+            QPointer<QDialog> sigue = caja;
+            pasos_(*caja);
+            if (sigue && sigue->isVisible()) {
+                ADD_FAILURE() << "the box is still up after the steps";
+                sigue->reject();
+            }
+        });
+        vigia_.start();
+    }
+    bool hecho = false;
+
+private:
+    std::function<void(QDialog&)> pasos_;
+    const QWidget* debajo_;
+    QTimer vigia_;
+};
+
+// The covers laid over the game window now, the lowest first.
+QList<QWidget*> velos(Banco& b) { return b.vj().findChildren<QWidget*>("velo", Qt::FindDirectChildrenOnly); }
+
+// A box drawn inside the game: over a cover of its own as large as the game window, centred, with
+// the keyboard, in front of everything.
+void compruebaCajaDentro(Banco& b, QDialog& caja) {
+    QWidget& juego = b.vj();
+    EXPECT_FALSE(caja.isWindow());
+    EXPECT_EQ(caja.window(), &juego);
+    EXPECT_EQ(VentanaDe(&caja), &caja);
+    EXPECT_EQ(VentanaQueBloquea(), &caja);
+    EXPECT_EQ(VentanaEnFrente(), &caja);
+    EXPECT_EQ(DuenoDeCaja(&caja), &juego);
+    ASSERT_FALSE(velos(b).isEmpty());
+    EXPECT_EQ(caja.parentWidget(), velos(b).back());
+    EXPECT_EQ(velos(b).back()->geometry(), juego.rect());
+    const QPoint fuera = juego.rect().center() - caja.mapTo(&juego, caja.rect().center());
+    EXPECT_LE(fuera.manhattanLength(), 2) << "off the middle by " << fuera.x() << ", " << fuera.y();
+    EXPECT_TRUE(juego.rect().contains(QRect(caja.mapTo(&juego, QPoint()), caja.size())));
+    EXPECT_TRUE(tieneElTeclado(caja));
+}
+
+// A box as the speech's warning comes: over whatever is in front, through the program's toolkit.
+void abrirAviso(Banco& b) {
+    b.enlace.Atender([](Programa& p) { p.tk.Mensaje("No se puede leer en voz alta.", "Aviso", Icono::Aviso); });
+}
+void abrirTeclas(Banco&) { Tecla(Qt::Key_F1); }
 
 struct Caso {
     const char* que;
@@ -224,7 +306,8 @@ TEST_F(DentroDelJuego, InsideTheWindowedGameAsInsideTheFullScreenOne) {
 }
 
 // F11 or a zoom key while it is inside: it stays inside, in the middle of the game window at its
-// new size. F1's list and a message box over it are windows of their own, the game's.
+// new size. F1's list, a message box, and F1's list over a message box go inside over it, each
+// on a cover of its own; answered, the diary has the keys again and still blocks the game.
 TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndBoxesWhileItIsInside) {
     Banco b;
     b.Jugar();
@@ -243,30 +326,67 @@ TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndBoxesWhileItIsInside) {
         compruebaDentro(b, diario, {291, 405});
         elJuegoNoSeEntera(b, diario);
 
+        // A box over the diary covers it: a press on the diary beside the box and the diary's
+        // own keys reach nothing.
+        auto sobreElDiario = [&](QDialog& caja, int cubiertas) {
+            compruebaCajaDentro(b, caja);
+            EXPECT_EQ(velos(b).size(), cubiertas);
+            const auto pagina = b.p().diario.pagina;
+            if (const std::optional<QPoint> enElDiario = alLado(b.vj(), diario, caja)) {
+                EXPECT_EQ(b.vj().childAt(*enElDiario), velos(b).back());
+                Clic(&b.vj(), *enElDiario);
+            }
+            Tecla(Qt::Key_Right);
+            EXPECT_EQ(b.p().diario.pagina, pagina);
+            EXPECT_TRUE(tieneElTeclado(caja));
+        };
+        auto respondida = [&](int cubiertas, Qt::Key tecla) {
+            return [&, cubiertas, tecla](QDialog& caja) {
+                sobreElDiario(caja, cubiertas);
+                Tecla(tecla);
+            };
+        };
         const std::pair<const char*, std::function<void()>> cajas[] = {
-            {"keys box", [] { Tecla(Qt::Key_F1); }},
-            {"speech's warning", [&] { b.enlace.voz().alFallar("Sin voz"); }},
+            {"keys box", [&] {
+                 AlSalirUnaCaja teclas(respondida(2, Qt::Key_Escape));
+                 Tecla(Qt::Key_F1);
+                 EXPECT_TRUE(teclas.hecho);
+             }},
+            {"speech's warning", [&] {
+                 AlSalirUnaCaja aviso(respondida(2, Qt::Key_Return));
+                 b.enlace.voz().alFallar("Sin voz");
+                 EXPECT_TRUE(aviso.hecho);
+             }},
+            {"keys box over a message box", [&] {
+                 AlSalirUnaCaja aviso([&](QDialog& mensaje) {
+                     sobreElDiario(mensaje, 2);
+                     const QDir capturas(CARPETA_CAPTURAS);
+                     EXPECT_TRUE(capturas.mkpath(".") &&
+                                 b.vj().grab().save(capturas.filePath("dentro-caja-sobre-el-diario.png")));
+                     AlSalirUnaCaja teclas(respondida(3, Qt::Key_Escape), &mensaje);
+                     Tecla(Qt::Key_F1);
+                     EXPECT_TRUE(teclas.hecho);
+                     // The message box under it has the keys again, and is in front.
+                     EXPECT_EQ(VentanaQueBloquea(), &mensaje);
+                     EXPECT_TRUE(tieneElTeclado(mensaje));
+                     Tecla(Qt::Key_Return);
+                 });
+                 abrirAviso(b);
+                 EXPECT_TRUE(aviso.hecho);
+             }},
         };
         for (const auto& [que, abrir] : cajas) {
             SCOPED_TRACE(que);
-            bool vista = false;
-            QTimer::singleShot(50, [&] {
-                QWidget* caja = QApplication::activeModalWidget();
-                ASSERT_NE(caja, nullptr);
-                vista = true;
-                EXPECT_TRUE(caja->isWindow());
-                EXPECT_EQ(caja->parentWidget(), &b.vj());
-                EXPECT_EQ(caja->windowHandle()->transientParent(), b.vj().windowHandle());
-                EXPECT_EQ(VentanaQueBloquea(), caja);
-                caja->close();
-            });
             abrir();
-            EXPECT_TRUE(vista);
-            // The desktop hands the keyboard back to the game window, which gives it to the diary.
-            b.vj().activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return tieneElTeclado(diario); }, 1000));
+            // No going through the desktop: the diary has the keys, and blocks the game again.
+            EXPECT_TRUE(tieneElTeclado(diario));
+            EXPECT_EQ(VentanaQueBloquea(), &diario);
+            EXPECT_EQ(velos(b).size(), 1);
             EXPECT_TRUE(diario.isVisible());
         }
+        const auto pagina = b.p().diario.pagina;
+        Tecla(Qt::Key_Right);
+        EXPECT_EQ(b.p().diario.pagina, pagina + 1);
         Tecla(Qt::Key_Escape);
     });
     Clic(b.Control("Mirar"));
@@ -302,6 +422,144 @@ TEST_F(DentroDelJuego, AScreenReadersPressDoesNotReachTheGameUnderIt) {
     Clic(b.Control("Mirar"));
     ClicEnLista(b, "Diario");
     EXPECT_TRUE(abierto.Hecho());
+}
+
+struct CasoDeCaja {
+    const char* que;
+    void (*abrir)(Banco&);
+    bool pantallaCompleta;
+    int pasosDeZoom;   // Ctrl + pressed before
+    Qt::Key tecla;     // what answers it
+    Qt::KeyboardModifiers mods;
+    bool comoVentana;  // as large as it is as a window; else it only fits the game window
+};
+
+const CasoDeCaja kCajas[] = {
+    {"message box, windowed game", abrirAviso, false, 0, Qt::Key_Return, {}, true},
+    {"message box, full screen, 1.5x", abrirAviso, true, 1, Qt::Key_Escape, {}, true},
+    {"message box, windowed game, 2x", abrirAviso, false, 2, Qt::Key_Enter, Qt::KeypadModifier, true},
+    {"keys box, windowed game", abrirTeclas, false, 0, Qt::Key_Escape, {}, false},
+    {"keys box, full screen", abrirTeclas, true, 0, Qt::Key_Return, {}, true},
+};
+
+TEST_F(DentroDelJuego, MessageBoxesAndTheKeysBoxAnswerFromInsideTheGame) {
+    for (const CasoDeCaja& c : kCajas) {
+        SCOPED_TRACE(c.que);
+        Banco b;
+        b.Jugar();
+        if (c.pantallaCompleta) pantallaCompleta(b);
+        for (int i = 0; i < c.pasosDeZoom; ++i) Tecla(Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+
+        // First as a window of its own, as anywhere else than on Wayland.
+        DibujarDentroSiempre(false);
+        QSize enVentana;
+        AlSalirUnaCaja comoVentana([&](QDialog& caja) {
+            EXPECT_TRUE(caja.isWindow());
+            enVentana = caja.size();
+            Tecla(c.tecla, c.mods);
+        });
+        c.abrir(b);
+        ASSERT_TRUE(comoVentana.hecho);
+        DibujarDentroSiempre(true);
+        // The desktop hands the keyboard back to the game window.
+        b.vj().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vj()));
+
+        AlSalirUnaCaja dentro([&](QDialog& caja) {
+            compruebaCajaDentro(b, caja);
+            if (c.comoVentana) {
+                EXPECT_EQ(caja.size(), enVentana);
+            }
+            const QDir capturas(CARPETA_CAPTURAS);
+            const QString nombre = QString("dentro-%1.png").arg(QString(c.que).replace(", ", "-").replace(' ', '-'));
+            EXPECT_TRUE(capturas.mkpath(".") && b.vj().grab().save(capturas.filePath(nombre)));
+            elJuegoNoSeEntera(b, caja);
+            tabSeQuedaDentro(caja);
+            Tecla(c.tecla, c.mods);
+            EXPECT_FALSE(caja.isVisible());
+        });
+        c.abrir(b);
+        ASSERT_TRUE(dentro.hecho);
+
+        // No cover left, and the game has the keys again.
+        EXPECT_TRUE(velos(b).isEmpty());
+        EXPECT_EQ(VentanaQueBloquea(), nullptr);
+        EXPECT_EQ(VentanaDe(DestinoDeTecla()), &b.vj());
+        Tecla(Qt::Key_2);
+        EXPECT_EQ(b.j().acciones.caption, "Mirar ");
+        EXPECT_EQ(b.salidas, 0);
+    }
+}
+
+// The end of the program while a box is inside, over the end window inside too: answered first,
+// or not.
+TEST_F(DentroDelJuego, TheEndWithABoxInsideLeavesNothingBehind) {
+    const std::pair<const char*, bool> casos[] = {{"box answered, then Fin", true}, {"ended under the box", false}};
+    for (const auto& [que, respondida] : casos) {
+        SCOPED_TRACE(que);
+        Banco b;
+        b.Jugar();
+        IrAPantalla(b.j(), 2, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Mostrar);
+        b.j().objetos.AddItem("Brebaje Lunar");
+        b.Refrescar();
+        VentanaFin& fin = b.enlace.fin();
+        AlAbrirse abierta(fin, [&, respondida = respondida] {
+            AlSalirUnaCaja aviso([&](QDialog& caja) {
+                compruebaCajaDentro(b, caja);
+                ASSERT_EQ(velos(b).size(), 2);
+                if (respondida) {
+                    Tecla(Qt::Key_Return);
+                } else {
+                    // As the desktop's end of the session would: the program ends from under the box.
+                    b.enlace.Atender([](Programa& p) { p.Terminar(); });
+                    EXPECT_FALSE(caja.isVisible());
+                    EXPECT_FALSE(fin.isVisible());
+                }
+            });
+            abrirAviso(b);
+            ASSERT_TRUE(aviso.hecho);
+            if (!respondida) return;
+            EXPECT_EQ(VentanaQueBloquea(), &fin);
+            EXPECT_TRUE(tieneElTeclado(fin));
+            Tecla(Qt::Key_Return);  // Fin
+        });
+        Clic(b.Control("usar"));
+        ClicEnLista(b, "Brebaje Lunar");
+        Clic(b.Control("Virgen"));
+        ASSERT_TRUE(abierta.Hecho());
+        EXPECT_EQ(b.salidas, 1);
+        EXPECT_TRUE(velos(b).isEmpty());
+        EXPECT_EQ(LoDeDentro(), nullptr);
+        EXPECT_EQ(VentanaQueBloquea(), nullptr);
+        EXPECT_FALSE(b.vj().isVisible());
+        EXPECT_TRUE(fin.isWindow());
+    }
+}
+
+// Full screen left with the keys box up: it fits the windowed game again, in its middle, with the
+// keys; and fills the screen as before once full screen is back.
+TEST_F(DentroDelJuego, TheKeysBoxFitsTheGameWindowAsItsSizeChanges) {
+    Banco b;
+    b.Jugar();
+    pantallaCompleta(b);
+    AlSalirUnaCaja teclas([&](QDialog& caja) {
+        compruebaCajaDentro(b, caja);
+        const QSize lleno = caja.size();
+        Tecla(Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(b.vj().isFullScreen());
+        compruebaCajaDentro(b, caja);
+        EXPECT_LT(caja.height(), lleno.height());
+        Tecla(Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(b.vj().isFullScreen());
+        compruebaCajaDentro(b, caja);
+        EXPECT_EQ(caja.size(), lleno);
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(teclas.hecho);
 }
 
 }  // namespace

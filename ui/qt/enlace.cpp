@@ -102,7 +102,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::VerTodoMientras: juego_->VerTodoMientras(e.isAutoRepeat()); break;
         case Orden::VerTodo: juego_->CambiarVerTodo(); break;
         case Orden::Teclas: {
-            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()),
+            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), *juego_,
                           [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
             break;
         }

@@ -56,17 +56,21 @@ void ToolkitQt::MostrarModal(Ventana v) {
 void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
     // The handler waits here; what it changed so far is on the windows while the box is up.
     enlace_.Refrescar();
-    // A box that comes while a side window is up (the voice's Aviso may) belongs to that window.
+    // A box that comes while a side window is up (the voice's Aviso may) belongs to that window;
+    // one drawn inside the game belongs to the game, and goes inside it over that one.
     QWidget* dueno = DuenoDeCaja(VentanaQueBloquea());
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
         if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
     CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
                      QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
-    caja.exec();
+    EjecutarCaja(caja, enlace_.juego());
 }
 
 void ToolkitQt::Terminar() {
     enlace_.juego().PararTemporizadores();
+    // A box or side window drawn inside the game hides first: the game window under it would
+    // refuse to close while it waits for one.
+    OcultarLoDeDentro();
     for (Ventana v : {Ventana::Partidas, Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
         enlace_.ventana(v).close();
     salir_();

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "ui/qt/ventanas/control_imagen.h"
-#include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_caja.h"
 #include "ui/qt/ventanas/ventana_diario.h"
 #include "ui/qt/ventanas/ventana_fin.h"
@@ -103,12 +102,12 @@ void compararVentanas(Comparacion& c, Enlace& e) {
         QWidget& w = e.ventana(v);
         if (!w.isVisible()) continue;
         ++laterales;
-        // Drawn inside the game window, over the cover that blocks it; or a window, modal. A box may
-        // stand over that one, owned by it: the keys box (F1), the voice's Aviso, or the keys box
+        // A window, modal; or drawn inside the game window, over the cover that blocks the game. A
+        // box may stand over it, owned by it: the keys box (F1), the voice's Aviso, or the keys box
         // over that Aviso.
         const QWidget* modal = QApplication::activeModalWidget();
         while (modal && modal != &w) modal = modal->parentWidget();
-        c.Exigir(modal == &w || LateralDentro() == &w, w.windowTitle().toStdString() + " on show but not modal");
+        c.Exigir(modal == &w || !w.isWindow(), w.windowTitle().toStdString() + " on show but not modal");
     }
     c.Exigir(laterales <= 1, "two side windows on show");
 }

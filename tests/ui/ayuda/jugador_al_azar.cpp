@@ -60,7 +60,7 @@ std::vector<QWidget*> ventanasVisibles() {
     std::vector<QWidget*> v;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowHandle()) v.push_back(w);
-    if (QWidget* dentro = LateralDentro()) v.push_back(dentro);
+    if (QWidget* dentro = LoDeDentro()) v.push_back(dentro);
     return v;
 }
 

@@ -6,10 +6,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -21,6 +19,7 @@
 
 #include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/colocar.h"
+#include "ui/qt/ventanas/velo.h"
 
 namespace garrofo::qt {
 
@@ -65,6 +64,7 @@ public:
         botones_->button(QDialogButtonBox::Ok)->setDefault(true);
         connect(botones_, &QDialogButtonBox::accepted, this, &QDialog::accept);
         auto* todo = new QVBoxLayout(this);
+        todo->setContentsMargins(MargenesDeVentana(*this));
         todo->addWidget(area_);
         todo->addWidget(botones_);
         ajustar();
@@ -73,6 +73,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Drawn inside the game window: full screen left or taken while it is up.
+        if (o == parentWidget() && !isWindow() && e->type() == QEvent::Resize) ajustar();
         const int i = indiceDe(o);
         if (i < 0) return QDialog::eventFilter(o, e);
         if (e->type() == QEvent::FocusIn) {
@@ -83,6 +85,9 @@ protected:
             // said once.
             if (i != leida_) leer_(secciones_[static_cast<size_t>(i)].dicha);
             leida_ = i;
+            // Enter presses "Aceptar" again once it has had the focus and lost it: Qt does that for
+            // a dialog that is a window, not for one drawn inside the game window.
+            botones_->button(QDialogButtonBox::Ok)->setDefault(true);
         }
         return QDialog::eventFilter(o, e);
     }
@@ -115,6 +120,11 @@ protected:
         QDialog::changeEvent(e);
         // A zoom key while the box is up: it fits the screen again once every child has the new font.
         if (e->type() == QEvent::FontChange) QTimer::singleShot(0, this, [this] { ajustar(); });
+        // Drawn inside the game window, it fits that window instead, as large as that is.
+        if (e->type() == QEvent::ParentChange && !isWindow()) {
+            parentWidget()->installEventFilter(this);
+            ajustar();
+        }
     }
 
 private:
@@ -156,16 +166,14 @@ private:
     }
 
     // As wide as the widest section, as tall as all of them, and never beyond nine tenths of the
-    // screen: what does not fit scrolls.
+    // screen (or of the game window it is drawn inside): what does not fit scrolls.
     void ajustar() {
         const int marca = std::max(2, Escalar(3));
         setStyleSheet(QString("QLabel#seccion { border: %1px solid transparent; padding: %2px; }"
                               "QLabel#seccion:focus { border-color: black; background-color: rgb(255, 236, 140); }")
                           .arg(marca)
                           .arg(Escalar(4)));
-        const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
-        if (!pantalla) pantalla = QGuiApplication::primaryScreen();
-        const QRect zona = pantalla->availableGeometry();
+        const QRect zona = Cabida(*this);
         int natural = 0;
         for (const Seccion& s : secciones_) {
             s.etiqueta->ensurePolished();
@@ -201,12 +209,12 @@ void MoverEnTeclas(QWidget* ventana, Orden o) {
     if (auto* caja = dynamic_cast<CajaDeTeclas*>(ventana)) caja->Mover(o);
 }
 
-void MostrarTeclas(QWidget* dueno, const Leer& leer) {
+void MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer) {
     static bool abierta = false;
     if (abierta) return;
     abierta = true;
     CajaDeTeclas caja(dueno, leer);
-    caja.exec();
+    EjecutarCaja(caja, juego);
     abierta = false;
 }
 

@@ -16,8 +16,9 @@ bool EsCajaDeTeclas(const QWidget* ventana);
 // Moves through the box `ventana`'s sections as the order says.
 void MoverEnTeclas(QWidget* ventana, Orden o);
 
-// Shows the box modally over `dueno` and returns once it is closed; `leer` says a section. Asked
-// again while it is up, it does nothing.
-void MostrarTeclas(QWidget* dueno, const std::function<void(const std::string&)>& leer);
+// Shows the box modally over `dueno` (inside the game window `juego` where windows are drawn
+// inside it) and returns once it is closed; `leer` says a section. Asked again while it is up, it
+// does nothing.
+void MostrarTeclas(QWidget* dueno, QWidget& juego, const std::function<void(const std::string&)>& leer);
 
 }  // namespace garrofo::qt

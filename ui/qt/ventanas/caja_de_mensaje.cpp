@@ -5,12 +5,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
 #include <QLayout>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -77,7 +75,7 @@ void CajaDeMensaje::agrandarMarcos() {
     QLayout* l = layout();
     if (!l) return;
     if (espacio_ < 0) {
-        margenes_ = l->contentsMargins();
+        margenes_ = MargenesDeVentana(*this);
         espacio_ = std::max(0, l->spacing());
     }
     const QMargins m(Escalar(margenes_.left()), Escalar(margenes_.top()), Escalar(margenes_.right()),
@@ -106,9 +104,8 @@ void CajaDeMensaje::ajustar() {
         d.setHtml(text());
     else
         d.setPlainText(text());
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     // Room for the icon, the margins and a window frame beside the text.
-    const int cabe = pantalla->availableGeometry().width() * 9 / 10 - icono - Escalar(60);
+    const int cabe = Cabida(*this).width() * 9 / 10 - icono - Escalar(60);
     const int ancho = std::max(0, std::min({static_cast<int>(d.idealWidth()) + 1, Escalar(kAnchoDeTexto), cabe}));
     // The label keeps Qt's minimum: the box is widened round it, by what lies beside the text.
     layout()->activate();

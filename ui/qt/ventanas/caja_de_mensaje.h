@@ -18,7 +18,7 @@ private:
     void ajustar();
     void agrandarMarcos();
 
-    // Qt's own margins and spacing, at 1x, kept from the first sizing.
+    // Qt's own margins (a window's, also drawn inside one) and spacing, at 1x, kept from the first sizing.
     QMargins margenes_;
     int espacio_ = -1;
 };

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace garrofo::qt {
 
@@ -28,6 +30,7 @@ QRect dentroDe(QRect r, const QRect& zona) {
 }  // namespace
 
 void CentrarSobre(QWidget& w, const QWidget* dueno) {
+    if (!w.isWindow()) return;
     const QScreen* pantalla = pantallaDe(w);
     const bool conDueno = dueno && dueno->isVisible();
     if (!conDueno && !pantalla) return;
@@ -45,11 +48,28 @@ void CentrarSobre(QWidget& w, const QWidget* dueno) {
 }
 
 void MeterEnPantalla(QWidget& w) {
+    if (!w.isWindow()) return;
     const QScreen* pantalla = pantallaDe(w);
     if (!pantalla) return;
     const QRect marco = w.frameGeometry();
     const QRect dentro = dentroDe(marco, pantalla->availableGeometry());
     if (dentro.topLeft() != marco.topLeft()) w.move(w.pos() + dentro.topLeft() - marco.topLeft());
+}
+
+QMargins MargenesDeVentana(const QWidget& w) {
+    QStyleOption o;
+    o.initFrom(&w);
+    o.state |= QStyle::State_Window;
+    const QStyle* s = w.style();
+    return {s->pixelMetric(QStyle::PM_LayoutLeftMargin, &o, &w), s->pixelMetric(QStyle::PM_LayoutTopMargin, &o, &w),
+            s->pixelMetric(QStyle::PM_LayoutRightMargin, &o, &w), s->pixelMetric(QStyle::PM_LayoutBottomMargin, &o, &w)};
+}
+
+QRect Cabida(const QWidget& w) {
+    if (!w.isWindow()) return w.window()->rect();
+    // A box not yet on show is on the screen of the window it answers.
+    const QScreen* pantalla = pantallaDe(w.parentWidget() ? *w.parentWidget() : w);
+    return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
 }  // namespace garrofo::qt

@@ -1,16 +1,17 @@
 #include "ui/qt/ventanas/velo.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
 
-#include "ui/qt/ventanas/ventana.h"
+#include "ui/qt/aplicacion.h"
 
 namespace garrofo::qt {
 
@@ -23,72 +24,98 @@ constexpr QColor kSombra(0, 0, 0, 110);
 
 // What a window does on being activated: the keyboard to the control that had it, else to the
 // first one that takes Tab, else to the window itself.
-void darElTeclado(VentanaBase& lateral) {
-    if (QWidget* f = QApplication::focusWidget(); f && lateral.isAncestorOf(f)) return;
-    if (QWidget* f = lateral.focusWidget(); f && f != &lateral && f->isVisibleTo(&lateral)) {
+void darElTeclado(QWidget& cosa) {
+    if (QWidget* f = QApplication::focusWidget(); f && cosa.isAncestorOf(f)) return;
+    if (QWidget* f = cosa.focusWidget(); f && f != &cosa && f->isVisibleTo(&cosa)) {
         f->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
-    for (QWidget* w = lateral.nextInFocusChain(); w && w != &lateral; w = w->nextInFocusChain())
-        if (lateral.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&lateral) && w->isEnabled()) {
+    for (QWidget* w = cosa.nextInFocusChain(); w && w != &cosa; w = w->nextInFocusChain())
+        if (cosa.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&cosa) && w->isEnabled()) {
             w->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
-    lateral.setFocus(Qt::ActiveWindowFocusReason);
+    cosa.setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// Over the whole game window, above every control of it: a press, a move or the wheel on it goes
-// no further (no propagation to the game window), and it holds the side window in its middle.
+// Over the whole game window, above every control of it and everything drawn inside it before:
+// a press, a move or the wheel on it goes no further (no propagation to the game window), and it
+// holds its window in its middle.
 class Velo : public QWidget {
 public:
-    Velo(QWidget& juego, VentanaBase& lateral) : QWidget(&juego), lateral_(lateral) {
+    Velo(QWidget& juego, QWidget& cosa) : QWidget(&juego), cosa_(&cosa) {
         setObjectName("velo");
         setAttribute(Qt::WA_NoMousePropagation);
         // A click on it would hand the keyboard to the game window, the first on the way up that
-        // takes a click's focus: the cover takes it, for the control of the side window that has it,
+        // takes a click's focus: the cover takes it, for the control of its window that has it,
         // which so keeps it without losing it for a moment (its name would be said again).
         setFocusPolicy(Qt::ClickFocus);
+        // What it holds takes the application's colours, as a window does, and not the game
+        // window's, which a child widget would inherit (a box would be black on black).
+        QPalette colores = QApplication::palette();
+        colores.setResolveMask(~QPalette::ResolveMask(0));
+        setPalette(colores);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-            if (ahora && lateral_.isAncestorOf(ahora)) setFocusProxy(ahora);
+            if (ahora && cosa_ && cosa_->isAncestorOf(ahora)) setFocusProxy(ahora);
         });
         setGeometry(juego.rect());
         juego.installEventFilter(this);
-        lateral.installEventFilter(this);
+        cosa.installEventFilter(this);
     }
-    ~Velo() override { lateral_.removeEventFilter(this); }
+    ~Velo() override {
+        if (cosa_) cosa_->removeEventFilter(this);
+    }
 
     void Centrar() {
-        lateral_.move(std::max(0, (width() - lateral_.width()) / 2), std::max(0, (height() - lateral_.height()) / 2));
+        if (cosa_)
+            cosa_->move(std::max(0, (width() - cosa_->width()) / 2), std::max(0, (height() - cosa_->height()) / 2));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kSombra); }
     void resizeEvent(QResizeEvent*) override { Centrar(); }
-    // Before any control of the side window had the keyboard.
-    void focusInEvent(QFocusEvent*) override { darElTeclado(lateral_); }
+    // Before any control of its window had the keyboard.
+    void focusInEvent(QFocusEvent*) override {
+        if (cosa_) darElTeclado(*cosa_);
+    }
 
-    // Full screen left, or a zoom step: the cover follows the game window and the side window
-    // stays in its middle.
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize) {
-            if (o == parent()) setGeometry(parentWidget()->rect());
-            else if (o == &lateral_) Centrar();
+        switch (e->type()) {
+            // Full screen left, or a zoom step: the cover follows the game window and its window
+            // stays in its middle.
+            case QEvent::Resize:
+                if (o == parent()) setGeometry(parentWidget()->rect());
+                else if (o == cosa_) Centrar();
+                break;
+            // A key that nothing of the window took stops at its edge, as it does at a window's:
+            // it would otherwise go on to the cover and the game window, with the game's keys.
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                if (o == cosa_) {
+                    static_cast<QObject*>(cosa_.data())->event(e);
+                    e->accept();
+                    return true;
+                }
+                break;
+            default: break;
         }
         return false;
     }
 
 private:
-    VentanaBase& lateral_;
+    QPointer<QWidget> cosa_;
 };
 
+// What is drawn inside, from the bottom up, and what each was before.
 struct Dentro {
-    QPointer<VentanaBase> lateral;
+    QPointer<QWidget> cosa;
     QPointer<Velo> velo;
+    QPointer<QWidget> padre;
     Qt::WindowFlags banderas;
     Qt::WindowModality modalidad = Qt::NonModal;
     QPointer<QWidget> focoDelJuego;
 };
-Dentro dentro;
+std::vector<Dentro> pila;
 
 // The game window told what a modal window would tell it: what it shows only while it takes
 // input (the reveal held by Space) goes, and comes back after.
@@ -100,47 +127,70 @@ void avisarAlJuego(QWidget& juego, QEvent::Type t) {
 }  // namespace
 
 bool VaDentro(const QWidget& juego) {
-    static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    static const bool wayland = EnWayland();
     return (wayland || siempre) && juego.isVisible();
 }
 
 void DibujarDentroSiempre(bool si) { siempre = si; }
 
-void MostrarDentro(VentanaBase& lateral, QWidget& juego) {
-    dentro.lateral = &lateral;
-    dentro.banderas = lateral.windowFlags();
-    dentro.modalidad = lateral.windowModality();
-    dentro.focoDelJuego = juego.focusWidget();
-    avisarAlJuego(juego, QEvent::WindowBlocked);
-    auto* velo = new Velo(juego, lateral);
-    dentro.velo = velo;
+void MostrarDentro(QWidget& cosa, QWidget& juego) {
+    if (pila.empty()) avisarAlJuego(juego, QEvent::WindowBlocked);
+    auto* velo = new Velo(juego, cosa);
+    pila.push_back({&cosa, velo, cosa.parentWidget(), cosa.windowFlags(), cosa.windowModality(), juego.focusWidget()});
     // A sub-window keeps Tab among its own controls, as a window does. Its window of the desktop
     // goes (asked for its transient parent, it would stay as a native child of the game's).
-    lateral.setWindowModality(Qt::NonModal);
-    lateral.setAttribute(Qt::WA_NativeWindow, false);
-    lateral.setParent(velo, Qt::SubWindow);
+    cosa.setWindowModality(Qt::NonModal);
+    cosa.setAttribute(Qt::WA_NativeWindow, false);
+    cosa.setParent(velo, Qt::SubWindow);
+    // The desktop's window painted a window's background; drawn inside, it paints its own.
+    cosa.setAutoFillBackground(true);
     velo->Centrar();
     velo->show();
     velo->raise();
-    lateral.show();
-    darElTeclado(lateral);
+    cosa.show();
+    darElTeclado(cosa);
 }
 
-void SacarFuera(VentanaBase& lateral, QWidget& juego) {
-    if (dentro.lateral != &lateral) return;
-    lateral.hide();
-    lateral.setParent(nullptr, dentro.banderas);
-    lateral.setWindowModality(dentro.modalidad);
-    lateral.winId();
-    if (QWindow* w = lateral.windowHandle()) w->setTransientParent(juego.windowHandle());
-    delete dentro.velo;
-    dentro.lateral = nullptr;
-    avisarAlJuego(juego, QEvent::WindowUnblocked);
-    if (juego.isVisible()) (dentro.focoDelJuego ? dentro.focoDelJuego.data() : &juego)->setFocus(Qt::OtherFocusReason);
+void SacarFuera(QWidget& cosa, QWidget& juego) {
+    const auto es = std::find_if(pila.begin(), pila.end(), [&](const Dentro& d) { return d.cosa == &cosa; });
+    if (es == pila.end()) return;
+    const Dentro d = *es;
+    pila.erase(es);
+    cosa.hide();
+    cosa.setParent(d.padre, d.banderas);
+    cosa.setWindowModality(d.modalidad);
+    if (!d.padre) {
+        cosa.winId();
+        if (QWindow* w = cosa.windowHandle()) w->setTransientParent(juego.windowHandle());
+    }
+    delete d.velo;
+    // What was under it takes the keys again: a window still drawn inside, or the game.
+    if (QWidget* debajo = LoDeDentro()) {
+        darElTeclado(*debajo);
+        return;
+    }
+    if (pila.empty()) avisarAlJuego(juego, QEvent::WindowUnblocked);
+    if (juego.isVisible()) (d.focoDelJuego ? d.focoDelJuego.data() : &juego)->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* LateralDentro() {
-    return dentro.lateral && dentro.lateral->isVisible() ? dentro.lateral.data() : nullptr;
+int EjecutarCaja(QDialog& caja, QWidget& juego) {
+    if (caja.parentWidget() != &juego || !VaDentro(juego)) return caja.exec();
+    MostrarDentro(caja, juego);
+    // Already on show, exec() only waits; its loop quits when the box hides.
+    const int r = caja.exec();
+    SacarFuera(caja, juego);
+    return r;
+}
+
+QWidget* LoDeDentro() {
+    for (auto d = pila.rbegin(); d != pila.rend(); ++d)
+        if (d->cosa && d->cosa->isVisible()) return d->cosa;
+    return nullptr;
+}
+
+void OcultarLoDeDentro() {
+    for (auto d = pila.rbegin(); d != pila.rend(); ++d)
+        if (d->cosa) d->cosa->hide();
 }
 
 }  // namespace garrofo::qt

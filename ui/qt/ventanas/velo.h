@@ -1,30 +1,40 @@
 #pragma once
-// A side window drawn inside the game window. Where the platform can neither place a side window
-// nor keep it over the game (Wayland: the compositor puts it where it likes, may bring a
-// full-screen game up over it, and the title bar Qt draws there lets the player minimise it, which
-// the program cannot undo), the diary, the safe and the end window are drawn inside the game
-// window instead: centred on a cover that takes every press meant for the game, with the
-// keyboard, and a window of their own again once they hide.
+// Windows drawn inside the game window. Where the platform can neither place a window nor keep it
+// over the game (Wayland: the compositor puts it where it likes, may bring a full-screen game up
+// over it, hands the keyboard to the game on a click beside it, and the title bar Qt draws there
+// lets the player minimise it, which the program cannot undo), the diary, the safe, the end
+// window, the message boxes and the keys box are drawn inside the game window instead: each
+// centred on a cover of its own that takes every press meant for what lies under it, with the
+// keyboard, and a window again once it hides. A box over the diary so covers the diary too.
+class QDialog;
 class QWidget;
 
 namespace garrofo::qt {
 
-class VentanaBase;
-
-// Whether a side window shown now over `juego` goes inside it: on Wayland (or everywhere, once
+// Whether a window shown now over `juego` goes inside it: on Wayland (or everywhere, once
 // DibujarDentroSiempre asks) with the game window on show, windowed or filling the screen.
 bool VaDentro(const QWidget& juego);
-// The window tests have no Wayland: they ask for the side windows inside with this.
+// The window tests have no Wayland: they ask for the windows inside with this.
 void DibujarDentroSiempre(bool si);
 
-// Shows the hidden side window `lateral` inside `juego`, over the cover, with the keyboard; the
-// game window is blocked as a modal window blocks it.
-void MostrarDentro(VentanaBase& lateral, QWidget& juego);
-// Once `lateral` has hidden: the top-level modal window it was, transient for `juego`, the cover
-// gone and the game's keyboard focus back where it was.
-void SacarFuera(VentanaBase& lateral, QWidget& juego);
+// Shows the hidden window `cosa` inside `juego`, over a cover laid over the game and whatever is
+// drawn inside it already, with the keyboard; what lies under it is blocked as a modal window
+// blocks it.
+void MostrarDentro(QWidget& cosa, QWidget& juego);
+// Once `cosa` has hidden: the window it was (its parent, kind and modality back, transient for
+// `juego` when it has no parent), its cover gone and the keyboard back where it was before it.
+void SacarFuera(QWidget& cosa, QWidget& juego);
 
-// The side window drawn inside the game window now, or none.
-QWidget* LateralDentro();
+// Runs the dialog `caja`, made with the window it answers as its parent, until it is answered:
+// inside `juego` when it answers the game (or what is drawn inside it) and VaDentro holds, else
+// as a window of its own. Returns what exec() returns.
+int EjecutarCaja(QDialog& caja, QWidget& juego);
+
+// What is drawn inside the game window on top of the rest now, or none.
+QWidget* LoDeDentro();
+
+// The program ends: everything drawn inside hides, the top first, so that every loop waiting for
+// one returns; each caller then takes its own out.
+void OcultarLoDeDentro();
 
 }  // namespace garrofo::qt

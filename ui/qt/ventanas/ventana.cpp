@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -148,23 +147,11 @@ bool VentanaBase::eventFilter(QObject* o, QEvent* e) {
 
 bool VentanaBase::ocupaLaPantalla() const { return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized); }
 
-// A key that no control of the window took stops at its edge, as it does at a window's: drawn
-// inside the game window, it would otherwise reach the game with the game's keys.
-void VentanaBase::keyPressEvent(QKeyEvent* e) {
-    QWidget::keyPressEvent(e);
-    if (windowType() == Qt::SubWindow) e->accept();
-}
-
-void VentanaBase::keyReleaseEvent(QKeyEvent* e) {
-    QWidget::keyReleaseEvent(e);
-    if (windowType() == Qt::SubWindow) e->accept();
-}
-
 void VentanaBase::closeEvent(QCloseEvent* e) {
-    // The desktop's close on the game under a side window drawn inside it goes unheard, as it
-    // does under a modal window: the game's call is still waiting for the side window. (The end
-    // of the program closes the side windows first.)
-    if (const QWidget* lateral = LateralDentro(); lateral && lateral != this && isAncestorOf(lateral)) {
+    // The desktop's close on the game under a window drawn inside it goes unheard, as it does
+    // under a modal window: the game's call is still waiting for that window. (The end of the
+    // program hides what is inside first.)
+    if (const QWidget* dentro = LoDeDentro(); dentro && dentro != this && isAncestorOf(dentro)) {
         e->ignore();
         return;
     }

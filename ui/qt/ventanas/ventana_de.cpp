@@ -13,9 +13,10 @@ QWidget* VentanaDe(const QWidget* w) {
 }
 
 QWidget* VentanaQueBloquea() {
-    // A box over a side window drawn inside is a window of its own, and blocks that one too.
+    // A modal window of the desktop, or else the window drawn inside the game on top of the rest
+    // (a box over the diary blocks the diary too).
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return LateralDentro();
+    return LoDeDentro();
 }
 
 QWidget* VentanaEnFrente() {

@@ -9,15 +9,15 @@ namespace garrofo::qt {
 // window drawn inside another. None for none.
 QWidget* VentanaDe(const QWidget* w);
 
-// The window that blocks every other now: a modal window, or the side window drawn inside the
-// game window; none when nothing blocks.
+// The window that blocks every other now: a modal window, or the window drawn inside the game
+// window on top (a side window or a box); none when nothing blocks.
 QWidget* VentanaQueBloquea();
 
 // The window in front, where the keys go: the one that blocks, or else the active window.
 QWidget* VentanaEnFrente();
 
-// The top-level window that a box opened over `w` belongs to: a side window drawn inside the game
-// has no frame of its own, and its boxes belong to the game window.
+// The top-level window that a box opened over `w` belongs to: a window drawn inside the game has
+// no frame of its own, and its boxes belong to the game window (and are drawn inside it too).
 QWidget* DuenoDeCaja(QWidget* w);
 
 }  // namespace garrofo::qt
