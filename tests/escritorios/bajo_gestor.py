@@ -16,7 +16,7 @@ import time
 
 from Xlib import X, Xutil, error, protocol
 
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, falta, tecla
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, falta, tecla, terminar
 
 CLIENTE = (703, 519)  # the game window's layout at 1x, the zoom a first start takes on this screen
 
@@ -46,18 +46,6 @@ def arrancar_gestor(gestor, env):
     """The window manager in a D-Bus session of its own, each in a process group to end at once."""
     return subprocess.Popen(["dbus-run-session", "--"] + GESTORES[gestor].orden, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-
-
-def terminar(procesos):
-    # The window manager goes with its D-Bus session.
-    for p in reversed(procesos):
-        if p.poll() is None:
-            os.killpg(p.pid, 15)
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, 9)
-                p.wait()
 
 
 def esperar(que, segundos=10.0, paso=0.05):

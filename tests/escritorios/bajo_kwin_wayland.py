@@ -17,20 +17,16 @@ import sys
 import tempfile
 import time
 
-from Xlib import X
-from Xlib.ext import xtest
-
-from bajo_mutter_wayland import distinto, negros, recortar, tamano
-from bajo_weston import SIN_CAMBIOS, Captura, blancos, colores, esperar, parecido
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla
+import bajo_mutter_wayland
+from bajo_mutter_wayland import distinto, negros, tamano
+from bajo_weston import SIN_CAMBIOS, blancos, colores, esperar, parecido
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, diario_dentro, falta, tecla, terminar
 
 SALIR = (144, 244)  # the middle of "Salir" in the title menu at 1x, client pixels
 # The client areas at 1x by their width, which the title bar above them shows: the title menu
 # and the game window.
 ALTO = {432: 296, 703: 519}
 MENU, JUEGO = 432, 703
-# Where the pointer rests between clicks: over KWin's empty output, beside every window.
-REPOSO = (PANTALLA[0] - 4, PANTALLA[1] - 4)
 
 
 def claro(datos, i):
@@ -79,15 +75,9 @@ def sin_barra(c, x0, y0, ancho):
     return blancos(c.parte(x0 + 8, y0 - 24, ancho - 16, 16)) < 0.5
 
 
-class Escritorio:
-    def __init__(self, d, carpeta):
-        self.d, self.raiz, self.carpeta = d, d.screen().root, carpeta
-
-    def pantalla(self, nombre=None):
-        c = Captura(self.raiz, 0, 0, *PANTALLA)
-        if self.carpeta and nombre:
-            c.guardar(os.path.join(self.carpeta, nombre + ".png"))
-        return c
+class Escritorio(bajo_mutter_wayland.Escritorio):
+    """Mutter's desktop, but KWin's empty screen is black like the game's background: a window is
+    found by its light title bar instead."""
 
     def ventana(self):
         """The frame (x0, y0, x1, y1) of the window whose title bar is highest on the screen, and its
@@ -100,44 +90,6 @@ class Escritorio:
         if alto is None:
             return (x0, y0, x1, y1), None
         return (x0, y0, x1, y1 + alto), (x0, y1, x1, y1 + alto)
-
-    def asentada(self, cual=lambda v: True, segundos=10):
-        """The window that `cual` takes, once it stays where and as large as it is for a moment:
-        on a busy machine KWin and the game may still be changing it."""
-        fin, antes = time.monotonic() + segundos, None
-        while time.monotonic() < fin:
-            v = self.ventana()
-            if v and v == antes and cual(v):
-                return v
-            antes = v
-            time.sleep(0.3)
-        return None
-
-    def quieta(self, rect, nombre=None):
-        """What the screen shows in `rect` (x0, y0, x1, y1) once two looks in a row find it the same."""
-        antes = None
-        for _ in range(15):
-            c = recortar(self.pantalla(), rect[0], rect[1], *tamano(rect))
-            if antes and (c.datos == antes.datos
-                          or not any(distinto(c.datos, antes.datos, i) for i in range(0, c.ancho * c.alto, 7))):
-                break
-            antes = c
-            time.sleep(0.2)
-        if self.carpeta and nombre:
-            self.pantalla(nombre)
-        return c
-
-    def reposo(self):
-        xtest.fake_input(self.d, X.MotionNotify, x=REPOSO[0], y=REPOSO[1])
-        self.d.sync()
-
-    def tecla(self, nombre, *mods):
-        tecla(self.d, nombre, *mods, pausa=0.2)
-
-    def clic(self, x, y):
-        clic(self.d, x, y)
-        self.reposo()
-        time.sleep(0.15)
 
 
 def de_ancho(ancho):
@@ -348,14 +300,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     exigir(False, "«Salir» no termina el programa")
         finally:
-            for p in reversed(procesos):
-                if p.poll() is None:
-                    os.killpg(p.pid, 15)
-                    try:
-                        p.wait(5)
-                    except subprocess.TimeoutExpired:
-                        os.killpg(p.pid, 9)
-                        p.wait()
+            terminar(procesos)
     return exigir.estado()
 
 

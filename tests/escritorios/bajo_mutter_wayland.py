@@ -19,7 +19,7 @@ from Xlib import X
 from Xlib.ext import xtest
 
 from bajo_weston import SIN_CAMBIOS, Captura, blancos, colores, esperar, parecido
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla, terminar
 
 SALIR = (144, 244)  # the middle of "Salir" in the title menu at 1x, client pixels
 # Mutter draws no frames for Wayland clients: Qt draws its own round the client area, this wide
@@ -368,14 +368,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     exigir(False, "«Salir» no termina el programa")
         finally:
-            for p in reversed(procesos):
-                if p.poll() is None:
-                    os.killpg(p.pid, 15)
-                    try:
-                        p.wait(5)
-                    except subprocess.TimeoutExpired:
-                        os.killpg(p.pid, 9)
-                        p.wait()
+            terminar(procesos)
     return exigir.estado()
 
 

@@ -20,7 +20,7 @@ import zlib
 
 from Xlib import X
 
-from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla
+from xvfb_propio import CARGAR, PANTALLA, PARTIDA, Fallos, arrancar_xvfb, clic, diario_dentro, falta, tecla, terminar
 
 # Middles of the title menu's buttons at 1x, client pixels (its layout table, in twips / 15).
 SALIR = (144, 244)
@@ -338,13 +338,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     exigir(False, "Salir no termina el programa")
         finally:
-            for p in reversed(procesos):
-                if p.poll() is None:
-                    os.killpg(p.pid, 15)
-                    try:
-                        p.wait(5)
-                    except subprocess.TimeoutExpired:
-                        p.kill()
+            terminar(procesos)
     return exigir.estado()
 
 

@@ -99,3 +99,16 @@ class Fallos:
     def estado(self):
         print("bien" if not self.lista else "%d fallos" % len(self.lista))
         return 1 if self.lista else 0
+
+
+def terminar(procesos):
+    """Each process started in a session of its own ends with its whole group, the last first:
+    a compositor goes with its D-Bus session."""
+    for p in reversed(procesos):
+        if p.poll() is None:
+            os.killpg(p.pid, 15)
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, 9)
+                p.wait()
