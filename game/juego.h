@@ -83,6 +83,9 @@ const char* NombreDeActor(Actor a);  // as a pick appends it
 // ---- handlers of the window alone (those that reach other windows: programa/programa.h)
 void MoverSobreActor(Juego& j, Actor a);
 void MoverSobreEscena(Juego& j, float x, float y);
+// A press on the scene picture at (x, y), twips: clears the replies and walks there; returns the
+// name it picks for the sentence, "" when it picks none.
+std::string PulsarEnEscena(Juego& j, float x, float y);
 void PulsarSiguiente(Juego& j);
 
 }  // namespace garrofo

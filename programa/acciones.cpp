@@ -4,9 +4,9 @@
 
 #include "programa/pedir_pista.h"
 #include "programa/sesion.h"
-#include "side/caja.h"
+#include "programa/guardar_cargar.h"
+#include "programa/ventanas_laterales.h"
 #include "side/diario.h"
-#include "side/fin.h"
 
 namespace garrofo {
 

@@ -5,6 +5,7 @@
 #include "programa/escritor.h"
 #include "programa/programa.h"
 #include "save/autoguardados.h"
+#include "programa/guardar_cargar.h"
 #include "save/partida.h"
 
 namespace garrofo {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "programa/programa.h"
+#include "story/interprete.h"
 
 namespace garrofo {
 
@@ -32,7 +33,18 @@ Imagen& imagenDeVerbo(Juego& j, Verbo v) {
     return j.abrir;
 }
 
+// Shows the window a sentence opens and, once it has closed, goes on with the row's steps.
+void cumplir(Programa& p, Pendiente pendiente) {
+    while (pendiente.abrir) {
+        p.MostrarModal(*pendiente.abrir);
+        if (p.terminado) return;  // the end window ended the program
+        pendiente = SeguirPasos(p.juego(), pendiente.despues);
+    }
+}
+
 }  // namespace
+
+void EjecutarAccion(Programa& p) { cumplir(p, EjecutarFrase(p.juego(), p.tk.SegundosDesdeMedianoche())); }
 
 void PulsarVerbo(Programa& p, Verbo v) {
     Juego& j = p.juego();
@@ -65,6 +77,29 @@ void ElegirDeLista(Programa& p, int indice) {
     if (!PickEsperado(j)) return;
     const std::string nombre = j.objetos.entries[indice];  // the sentence may change the list
     ElegirObjeto(p, nombre);
+}
+
+void PulsarEscena(Programa& p, float x, float y) {
+    const std::string nombre = PulsarEnEscena(p.juego(), x, y);
+    if (!nombre.empty()) ElegirObjeto(p, nombre);
+}
+
+void ActuarSobre(Programa& p, const Objetivo& o) {
+    switch (o.clase) {
+        case ClaseObjetivo::Hotspot: PulsarEscena(p, o.x, o.y); break;
+        case ClaseObjetivo::Actor: PulsarActor(p, o.actor); break;
+        case ClaseObjetivo::Entrada: ElegirDeLista(p, o.entrada); break;
+    }
+}
+
+void PulsarIntro(Programa& p, Foco& f) {
+    Juego& j = p.juego();
+    if (j.Siguiente.visible) {
+        PulsarSiguiente(j);
+        return;
+    }
+    const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
+    if (const Objetivo* o = Enfocado(f, j.pantalla, objetivos)) ActuarSobre(p, *o);
 }
 
 void PulsarPalMenu(Programa& p) {

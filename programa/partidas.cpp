@@ -9,6 +9,7 @@
 #include "programa/programa.h"
 #include "save/autoguardados.h"
 #include "save/lugar.h"
+#include "programa/guardar_cargar.h"
 #include "save/partida.h"
 #include "scenes/lugares.h"
 

@@ -9,6 +9,7 @@
 #include "programa/autoguardar.h"
 #include "programa/partidas.h"
 #include "programa/toolkit.h"
+#include "scenes/foco.h"
 #include "story/pistas.h"
 
 namespace garrofo {
@@ -49,6 +50,12 @@ void ElegirDeLista(Programa& p, int indice);
 void PulsarEscena(Programa& p, float x, float y);
 void PulsarPalMenu(Programa& p);
 void CerrarJuego(Programa& p);
+// Runs the sentence on the command line, with the windows it opens.
 void EjecutarAccion(Programa& p);
+// The press a player's mouse would make on the target: the scene picture at its point (the
+// sprite does not stand in the way), the actor's image, or a click on the entry.
+void ActuarSobre(Programa& p, const Objetivo& o);
+// Enter: `Siguiente` while it is on show, otherwise the press on the focused target.
+void PulsarIntro(Programa& p, Foco& f);
 
 }  // namespace garrofo

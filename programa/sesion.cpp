@@ -123,19 +123,19 @@ const Objetivo* Sesion::Enfocado() {
 }
 
 void Sesion::MoverFoco(int paso) {
-    Atender([this, paso](Programa& p) { garrofo::MoverFoco(p, foco_, paso); });
+    Atender([this, paso](Programa& p) { garrofo::MoverFoco(p.juego(), foco_, paso); });
 }
 
 void Sesion::CambiarDeGrupo() {
-    Atender([this](Programa& p) { garrofo::CambiarDeGrupo(p, foco_); });
+    Atender([this](Programa& p) { garrofo::CambiarDeGrupo(p.juego(), foco_); });
 }
 
 void Sesion::IrAlExtremo(bool ultimo) {
-    Atender([this, ultimo](Programa& p) { garrofo::IrAlExtremo(p, foco_, ultimo); });
+    Atender([this, ultimo](Programa& p) { garrofo::IrAlExtremo(p.juego(), foco_, ultimo); });
 }
 
 void Sesion::SaltarALetra(char letra) {
-    Atender([this, letra](Programa& p) { garrofo::SaltarALetra(p, foco_, letra); });
+    Atender([this, letra](Programa& p) { garrofo::SaltarALetra(p.juego(), foco_, letra); });
 }
 
 void Sesion::PulsarIntro() {

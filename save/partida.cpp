@@ -5,9 +5,6 @@
 #include "game/juego.h"
 #include "save/fichero.h"
 #include "save/lugar.h"
-#include "programa/autoguardar.h"
-#include "programa/pedir_pista.h"
-#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -16,10 +13,7 @@ Partida PartidaDe(const Juego& j) {
             j.HablarConVirgen, j.Conversacion, j.pantalla};
 }
 
-namespace {
-
-// The load steps, for a saved game already read whole: nothing here can fail.
-void ponerPartida(Juego& j, const Partida& p) {
+void PonerPartida(Juego& j, const Partida& p) {
     j.resultado.caption.clear();
     j.Resultado2.caption.clear();
     j.objetos.Clear();
@@ -40,42 +34,21 @@ void ponerPartida(Juego& j, const Partida& p) {
         AcabarConversacion(j);
 }
 
-}  // namespace
-
 std::string NoSeHaGuardado(const std::string& ruta, const std::string& motivo) {
     return "No se ha podido guardar la partida en «" + ruta + "»: " + motivo;
 }
 
-void PulsarGuardar(Programa& p) {
-    const std::string ruta = RutaDePartida(p.partidaDeUsuario);
-    const auto bytes = EscribirPartida(PartidaDe(p.juego()));
-    std::optional<std::string> fallo;
-    if (!bytes) fallo = std::string(kPartidaInvalida);
-    if (!fallo && p.partidaDeUsuario) fallo = CrearCarpetasDe(ruta);
-    if (!fallo) fallo = GuardarFichero(ruta, *bytes);
-    if (fallo)
-        p.tk.Mensaje(NoSeHaGuardado(ruta, *fallo), "Error", Icono::Ninguno);
-    else
-        p.tk.Mensaje(std::string(kPartidaGuardada), "Aviso", Icono::Ninguno);
+std::optional<std::string> GuardarPartida(const Juego& j, const std::string& ruta, bool crearCarpetas) {
+    const auto bytes = EscribirPartida(PartidaDe(j));
+    if (!bytes) return std::string(kPartidaInvalida);
+    if (crearCarpetas)
+        if (auto fallo = CrearCarpetasDe(ruta)) return fallo;
+    return GuardarFichero(ruta, *bytes);
 }
 
-void PulsarCargar(Programa& p) {
-    const auto bytes = LeerFichero(RutaDePartida(p.partidaDeUsuario), kMaximoBytes);
-    const auto partida = bytes ? LeerPartida(*bytes) : std::nullopt;
-    if (!partida) {
-        p.tk.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
-        return;
-    }
-    CargarYMostrar(p, *partida);
-}
-
-void CargarYMostrar(Programa& p, const Partida& partida) {
-    ponerPartida(p.juego(), partida);
-    ++p.partidasCargadas;
-    OlvidarPistas(p);
-    OtraPartida(p);
-    p.tk.Ocultar(Ventana::Primero);
-    p.tk.Mostrar(Ventana::Juego);
+std::optional<Partida> LeerPartidaDe(const std::string& ruta) {
+    const auto bytes = LeerFichero(ruta, kMaximoBytes);
+    return bytes ? LeerPartida(*bytes) : std::nullopt;
 }
 
 }  // namespace garrofo

@@ -1,6 +1,7 @@
 #pragma once
 // The title menu's "Guardar" and "Cargar": the one saved game, `partida` in the working directory
 // or in the user's data folder (save/lugar.h).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,6 @@
 namespace garrofo {
 
 struct Juego;
-struct Programa;
 
 inline constexpr std::string_view kPartidaGuardada = "Partida guardada.";
 // Said aloud after a load: the loaded game shows no box.
@@ -24,14 +24,14 @@ inline constexpr std::string_view kNoSePuedeCargar =
 // What a save takes from the game window.
 Partida PartidaDe(const Juego& j);
 
-// Writes the game to the file; the old file survives any failure. Reports in a message box.
-// The user's data folder is made on the first save there.
-void PulsarGuardar(Programa& p);
+// The load steps, for a saved game already read whole: nothing here can fail.
+void PonerPartida(Juego& j, const Partida& p);
 
-// Reads the whole file first; only a good one changes the game, which is then shown.
-void PulsarCargar(Programa& p);
+// Writes the game to `ruta`, making its folders first when asked; the old file survives any
+// failure, whose reason it returns.
+std::optional<std::string> GuardarPartida(const Juego& j, const std::string& ruta, bool crearCarpetas);
 
-// The load's steps for a game already read whole, as "Cargar" does them: the game window shows it.
-void CargarYMostrar(Programa& p, const Partida& partida);
+// The whole file read and checked; none when it cannot be read or is not a saved game.
+std::optional<Partida> LeerPartidaDe(const std::string& ruta);
 
 }  // namespace garrofo

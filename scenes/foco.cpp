@@ -1,7 +1,6 @@
 #include "scenes/foco.h"
 
 #include "game/texto.h"
-#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -46,8 +45,7 @@ void enfocar(Juego& j, Foco& f, const std::vector<Objetivo>& objetivos, int dond
 // last, with none), wrapping, to the first target that `vale` accepts; the focused one is looked
 // at last.
 template <class Vale>
-void moverHasta(Programa& p, Foco& f, int paso, Vale vale) {
-    Juego& j = p.juego();
+void moverHasta(Juego& j, Foco& f, int paso, Vale vale) {
     const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
     const int n = static_cast<int>(objetivos.size());
     const int antes = Enfocado(f, j.pantalla, objetivos) ? f.posicion : (paso > 0 ? -1 : n);
@@ -59,12 +57,11 @@ void moverHasta(Programa& p, Foco& f, int paso, Vale vale) {
 
 }  // namespace
 
-void MoverFoco(Programa& p, Foco& f, int paso) {
-    moverHasta(p, f, paso, [](const Objetivo&) { return true; });
+void MoverFoco(Juego& j, Foco& f, int paso) {
+    moverHasta(j, f, paso, [](const Objetivo&) { return true; });
 }
 
-void CambiarDeGrupo(Programa& p, Foco& f) {
-    Juego& j = p.juego();
+void CambiarDeGrupo(Juego& j, Foco& f) {
     const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
     const Objetivo* o = Enfocado(f, j.pantalla, objetivos);
     const bool aLaLista = !o || o->clase != ClaseObjetivo::Entrada;
@@ -74,25 +71,14 @@ void CambiarDeGrupo(Programa& p, Foco& f) {
             return enfocar(j, f, objetivos, static_cast<int>(i));
 }
 
-void IrAlExtremo(Programa& p, Foco& f, bool ultimo) {
-    Juego& j = p.juego();
+void IrAlExtremo(Juego& j, Foco& f, bool ultimo) {
     const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
     if (!objetivos.empty()) enfocar(j, f, objetivos, ultimo ? static_cast<int>(objetivos.size()) - 1 : 0);
 }
 
-void SaltarALetra(Programa& p, Foco& f, char letra) {
+void SaltarALetra(Juego& j, Foco& f, char letra) {
     const std::string buscada = Mayusculas(std::string(1, letra));
-    moverHasta(p, f, 1, [&](const Objetivo& o) { return Mayusculas(o.nombre).starts_with(buscada); });
-}
-
-void PulsarIntro(Programa& p, Foco& f) {
-    Juego& j = p.juego();
-    if (j.Siguiente.visible) {
-        PulsarSiguiente(j);
-        return;
-    }
-    const std::vector<Objetivo> objetivos = ObjetivosDelMomento(j);
-    if (const Objetivo* o = Enfocado(f, j.pantalla, objetivos)) ActuarSobre(p, *o);
+    moverHasta(j, f, 1, [&](const Objetivo& o) { return Mayusculas(o.nombre).starts_with(buscada); });
 }
 
 }  // namespace garrofo

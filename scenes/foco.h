@@ -8,8 +8,6 @@
 
 namespace garrofo {
 
-struct Programa;
-
 struct Foco {
     int16_t escena = 0;   // the scene it was set in
     int posicion = -1;    // place in the list of targets; -1: no target
@@ -25,20 +23,17 @@ const Objetivo* Enfocado(Foco& f, int16_t pantalla, const std::vector<Objetivo>&
 // One target forwards (paso 1) or backwards (-1), wrapping; from no target forwards goes to the
 // first and backwards to the last. The name goes to `muestra`, as pointing at it would show it.
 // Every change of the focus by the player passes here.
-void MoverFoco(Programa& p, Foco& f, int paso);
+void MoverFoco(Juego& j, Foco& f, int paso);
 
 // Between the scene's things (hotspots and the actor) and the inventory: to the first target of
 // the group the focus is not in; from no target, to the inventory. Nothing when that group is empty.
-void CambiarDeGrupo(Programa& p, Foco& f);
+void CambiarDeGrupo(Juego& j, Foco& f);
 
 // The first target (ultimo false) or the last one.
-void IrAlExtremo(Programa& p, Foco& f, bool ultimo);
+void IrAlExtremo(Juego& j, Foco& f, bool ultimo);
 
 // The next target after the focused one, wrapping, whose name starts with `letra` (A to Z, either
 // case); nothing when none does.
-void SaltarALetra(Programa& p, Foco& f, char letra);
-
-// Enter: `Siguiente` while it is on show, otherwise the press on the focused target.
-void PulsarIntro(Programa& p, Foco& f);
+void SaltarALetra(Juego& j, Foco& f, char letra);
 
 }  // namespace garrofo

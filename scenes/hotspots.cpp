@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "game/juego.h"
-#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -109,16 +108,14 @@ Pulsado NombreAlPulsar(int16_t pantalla, float x, float y) {
 
 void MoverSobreEscena(Juego& j, float x, float y) { j.muestra.caption = NombreEncima(j.pantalla, x, y); }
 
-void PulsarEscena(Programa& p, float x, float y) {
-    Juego& j = p.juego();
+std::string PulsarEnEscena(Juego& j, float x, float y) {
     BorrarAmbasRespuestas(j);
     EmpezarCamino(j, redondear(x));
-    if (!PickEsperado(j)) return;
+    if (!PickEsperado(j)) return {};
     // A verb-ending rectangle ends the verb even where a later one gives the name.
     const Pulsado pulsado = NombreAlPulsar(j.pantalla, x, y);
     if (pulsado.acabaVerbo) AcabarAccion(j);
-    if (pulsado.nombre.empty()) return;
-    ElegirObjeto(p, pulsado.nombre);
+    return pulsado.nombre;
 }
 
 }  // namespace garrofo

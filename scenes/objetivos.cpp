@@ -6,7 +6,6 @@
 #include "scenes/catalogo.h"
 #include "scenes/hotspots.h"
 #include "story/filas.h"
-#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -115,14 +114,6 @@ bool EsSalida(int16_t pantalla, std::string_view nombre) {
     return std::any_of(salidas.begin(), salidas.end(), [&](const Salida& s) {
         return std::find(s.frases.begin(), s.frases.end(), frase) != s.frases.end();
     });
-}
-
-void ActuarSobre(Programa& p, const Objetivo& o) {
-    switch (o.clase) {
-        case ClaseObjetivo::Hotspot: PulsarEscena(p, o.x, o.y); break;
-        case ClaseObjetivo::Actor: PulsarActor(p, o.actor); break;
-        case ClaseObjetivo::Entrada: ElegirDeLista(p, o.entrada); break;
-    }
 }
 
 }  // namespace garrofo

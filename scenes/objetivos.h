@@ -14,8 +14,6 @@
 
 namespace garrofo {
 
-struct Programa;
-
 enum class ClaseObjetivo : uint8_t { Hotspot, Actor, Entrada };
 
 struct Objetivo {
@@ -60,9 +58,5 @@ std::vector<int16_t> EscenasVecinas(int16_t pantalla);
 
 // A hotspot is a way out when its "IR A" sentence is one of the scene's ways out.
 bool EsSalida(int16_t pantalla, std::string_view nombre);
-
-// The press a player's mouse would make on the target: the scene picture at its point (the
-// sprite does not stand in the way), the actor's image, or a click on the entry.
-void ActuarSobre(Programa& p, const Objetivo& o);
 
 }  // namespace garrofo

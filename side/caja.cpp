@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "programa/programa.h"
+#include "game/juego.h"
 
 namespace garrofo {
 
@@ -30,24 +30,14 @@ void CargarCaja(CajaFuerte& c) {
     c.bien = 0;
 }
 
-void PulsarSimbolo(Programa& p, Simbolo s) {
-    CajaFuerte& c = p.caja;
+bool MarcarSimbolo(CajaFuerte& c, Simbolo s) {
     const int16_t paso = kBotones[static_cast<size_t>(s)].paso;
     // A right symbol advances only from the step before it; anything else starts over.
     c.bien = (paso != 0 && c.bien == paso - 1) ? paso : 0;
-    if (c.bien == 5) AbrirCaja(p);
+    return c.bien == 5;
 }
 
-void NiPutaIdea(Programa& p) { p.tk.Ocultar(Ventana::CajaFuerte); }
-
-void CerrarCaja(Programa& p) {
-    p.caja.cargado = false;
-    p.tk.Ocultar(Ventana::CajaFuerte);
-}
-
-void AbrirCaja(Programa& p) {
-    p.tk.Ocultar(Ventana::CajaFuerte);
-    Juego& j = p.juego();
+void SacarLaLlave(Juego& j) {
     CogerObjeto(j, "Llave Principal");
     MostrarRespuesta(j, "Por fin la abrí. Sólo hay una llave, la cogeré y cerraré la caja fuerte.");
     j.CogiLaLlave = -1;

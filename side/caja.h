@@ -29,11 +29,11 @@ std::span<const BotonSimbolo> BotonesDeLaCaja();
 // Said aloud when the pad is shown.
 inline constexpr std::string_view kCajaFuerteAbierta = "Caja fuerte.";
 
-struct Programa;
+struct Juego;
 void CargarCaja(CajaFuerte& c);
-void PulsarSimbolo(Programa& p, Simbolo s);
-void NiPutaIdea(Programa& p);   // hides the pad; the progress is kept
-void CerrarCaja(Programa& p);   // close box: the next opening starts afresh
-void AbrirCaja(Programa& p);
+// A press on a symbol: true when it completes the combination.
+bool MarcarSimbolo(CajaFuerte& c, Simbolo s);
+// What the open safe gives the game.
+void SacarLaLlave(Juego& j);
 
 }  // namespace garrofo

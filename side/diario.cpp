@@ -1,7 +1,5 @@
 #include "side/diario.h"
 
-#include "programa/programa.h"
-
 namespace garrofo {
 
 namespace {
@@ -58,13 +56,6 @@ std::string TextoDeLaPagina(const LibroAbierto& d) {
     }
     if (!t.empty() && !cuerpo.empty()) t += '\n';
     return t + cuerpo;
-}
-
-void PulsarYaLoHeLeido(Programa& p) { p.tk.Ocultar(Ventana::LibroAbierto); }
-
-void CerrarDiario(Programa& p) {
-    p.diario.cargado = false;
-    p.tk.Ocultar(Ventana::LibroAbierto);
 }
 
 }  // namespace garrofo

@@ -29,14 +29,11 @@ std::span<const PaginaDiario> PaginasDelDiario();
 // The page that lists the brew's ingredients.
 inline constexpr int16_t kPaginaDeLaReceta = 6;
 
-struct Programa;
 void CargarDiario(LibroAbierto& d);     // window load: page 1
 void MostrarPagina(LibroAbierto& d);
 // The page on show as one text: its date, then its body with the lines joined where they were cut.
 std::string TextoDeLaPagina(const LibroAbierto& d);
 void PulsarSiguientePagina(LibroAbierto& d);
 void PulsarAnteriorPagina(LibroAbierto& d);
-void PulsarYaLoHeLeido(Programa& p);    // hides; the page is kept
-void CerrarDiario(Programa& p);         // close box: the next opening starts at page 1
 
 }  // namespace garrofo

@@ -1,7 +1,5 @@
 #include "side/fin.h"
 
-#include "programa/programa.h"
-
 namespace garrofo {
 
 const std::string_view kTituloFin = "¡Enhorabuena!. Te has pasado el juego";
@@ -15,8 +13,5 @@ std::string LineaDePistas(int pedidas) {
     if (pedidas == 1) return "Has pedido 1 pista. Casi, casi tú solito.";
     return "Has pedido " + std::to_string(pedidas) + " pistas. ¡Vaya cabestro!";
 }
-
-void PulsarFin(Programa& p) { p.Terminar(); }
-void CerrarFin(Programa& p) { p.Terminar(); }
 
 }  // namespace garrofo

@@ -5,14 +5,9 @@
 
 namespace garrofo {
 
-struct Programa;
-
 extern const std::string_view kTituloFin;  // "¡Enhorabuena!. Te has pasado el juego"
 extern const std::string_view kTextoFin;
 // The line under the end text: how many hints the game asked for.
 std::string LineaDePistas(int pedidas);
-
-void PulsarFin(Programa& p);
-void CerrarFin(Programa& p);
 
 }  // namespace garrofo

@@ -1,5 +1,5 @@
-// EjecutarAccion: the finished sentence is looked up in the common rows, then in the rows of the
-// current scene, then answered by a fallback reply.
+// The finished sentence is looked up in the common rows, then in the rows of the current scene,
+// then answered by a fallback reply.
 #include "story/interprete.h"
 
 #include <random>
@@ -7,7 +7,6 @@
 #include "story/conversaciones.h"
 #include "story/escenas.h"
 #include "story/filas.h"
-#include "programa/programa.h"
 
 namespace garrofo {
 
@@ -23,35 +22,15 @@ void cogerIngrediente(Juego& j, std::string_view item) {
     if (j.Brebaje == 6) ComprobarIngredientes(j);
 }
 
-void ejecutarPaso(Programa& p, const Paso& paso) {
-    Juego& j = p.juego();
-    switch (paso.tipo) {
-        case Paso::Tipo::Responder: MostrarRespuesta(j, paso.texto); break;
-        case Paso::Tipo::Coger: CogerObjeto(j, paso.texto); break;
-        case Paso::Tipo::CogerIngrediente: cogerIngrediente(j, paso.texto); break;
-        case Paso::Tipo::Quitar: QuitarObjeto(j, paso.texto); break;
-        case Paso::Tipo::IrA: IrAPantalla(j, paso.escena, paso.x, paso.frame, paso.fantasma, paso.virgen); break;
-        case Paso::Tipo::AbrirVentana:
-            MostrarRespuestaVacia(j);
-            p.MostrarModal(paso.ventana);
-            break;
-        case Paso::Tipo::Conversar: AbrirConversacion(j, paso.con); break;
-    }
-}
-
-// Runs the first row of `filas` that knows `frase`; false when none does.
-bool probarFilas(Programa& p, std::span<const Fila> filas, const std::string& frase) {
+// Runs the first row of `filas` that knows `frase`; none when no row does.
+std::optional<Pendiente> probarFilas(Juego& j, std::span<const Fila> filas, const std::string& frase) {
     for (const Fila& fila : filas) {
         bool nombrada = false;
         for (std::string_view f : fila.frases) nombrada = nombrada || f == frase;
-        if (!nombrada || !seCumple(p.juego(), fila.condicion)) continue;
-        for (const Paso& paso : fila.pasos) {
-            ejecutarPaso(p, paso);
-            if (p.terminado) break;  // the end window ended the program
-        }
-        return true;
+        if (!nombrada || !seCumple(j, fila.condicion)) continue;
+        return SeguirPasos(j, fila.pasos);
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,11 +39,28 @@ std::span<const Fila> FilasDeEscena(int16_t pantalla) {
     return pantalla <= 3 ? FilasExteriores(pantalla) : FilasDeLaCasa(pantalla);
 }
 
-void EjecutarAccion(Programa& p) {
-    Juego& j = p.juego();
+Pendiente SeguirPasos(Juego& j, std::span<const Paso> pasos) {
+    for (size_t n = 0; n < pasos.size(); ++n) {
+        const Paso& paso = pasos[n];
+        switch (paso.tipo) {
+            case Paso::Tipo::Responder: MostrarRespuesta(j, paso.texto); break;
+            case Paso::Tipo::Coger: CogerObjeto(j, paso.texto); break;
+            case Paso::Tipo::CogerIngrediente: cogerIngrediente(j, paso.texto); break;
+            case Paso::Tipo::Quitar: QuitarObjeto(j, paso.texto); break;
+            case Paso::Tipo::IrA: IrAPantalla(j, paso.escena, paso.x, paso.frame, paso.fantasma, paso.virgen); break;
+            case Paso::Tipo::AbrirVentana:
+                MostrarRespuestaVacia(j);
+                return {paso.ventana, pasos.subspan(n + 1)};
+            case Paso::Tipo::Conversar: AbrirConversacion(j, paso.con); break;
+        }
+    }
+    return {};
+}
+
+Pendiente EjecutarFrase(Juego& j, long segundos) {
     const std::string frase = Mayusculas(j.acciones.caption);
-    if (probarFilas(p, FilasComunes(), frase)) return;
-    if (probarFilas(p, FilasDeEscena(j.pantalla), frase)) return;
+    if (auto hecho = probarFilas(j, FilasComunes(), frase)) return *hecho;
+    if (auto hecho = probarFilas(j, FilasDeEscena(j.pantalla), frase)) return *hecho;
 
     const std::string& linea = j.acciones.caption;
     if (ContienePalabras("MIRAR", linea))
@@ -74,7 +70,8 @@ void EjecutarAccion(Programa& p) {
     else if (ContienePalabras("IR A", linea))
         MostrarRespuesta(j, kRespuestaIr);
     else
-        RespuestaAlAzar(p);
+        RespuestaAlAzar(j, segundos);
+    return {};
 }
 
 bool ContienePalabras(std::string_view palabras, std::string_view frase) {
@@ -93,10 +90,9 @@ bool ContienePalabras(std::string_view palabras, std::string_view frase) {
     return true;
 }
 
-void RespuestaAlAzar(Programa& p) {
-    Juego& j = p.juego();
+void RespuestaAlAzar(Juego& j, long segundos) {
     j.resultado.caption.clear();
-    std::mt19937 generador(static_cast<std::mt19937::result_type>(p.tk.SegundosDesdeMedianoche()));
+    std::mt19937 generador(static_cast<std::mt19937::result_type>(segundos));
     const double r = std::generate_canonical<double, 53>(generador);
     const auto textos = RespuestasAlAzar();
     const size_t n = std::min(static_cast<size_t>(r * 5), textos.size() - 1);

@@ -1,8 +1,6 @@
 #include "fake_toolkit.h"
 
-#include "side/caja.h"
-#include "side/diario.h"
-#include "side/fin.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::test {
 

@@ -19,6 +19,8 @@
 #include "save/autoguardados.h"
 #include "save/partida.h"
 #include "side/fin.h"
+#include "programa/ventanas_laterales.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::test {
 namespace {

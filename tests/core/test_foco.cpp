@@ -47,7 +47,7 @@ std::string enfocado(Banco& b, Foco& f) {
 
 void pulsar(Banco& b, Foco& f, const char* teclas) {
     for (const char* t = teclas; *t; ++t) {
-        MoverFoco(b.p, f, *t == '>' ? 1 : -1);
+        MoverFoco(b.j(), f, *t == '>' ? 1 : -1);
         EXPECT_EQ(b.j().muestra.caption, enfocado(b, f)) << "the name shows as pointing would show it";
     }
 }
@@ -70,7 +70,7 @@ TEST(Foco, KeySequences) {
             case Suceso::QuitarEnfocado: QuitarObjeto(j, f.clase == ClaseObjetivo::Entrada ? f.nombre : "Gusano"); break;
             case Suceso::BrebajeALaLuna:
                 PulsarVerbo(b.p, Verbo::Usar);
-                MoverFoco(b.p, f, 0);  // stays: the pick comes from the list, as a click would make it
+                MoverFoco(b.j(), f, 0);  // stays: the pick comes from the list, as a click would make it
                 ElegirDeLista(b.p, 3);
                 PulsarEscena(b.p, 3000, 1500);  // the moon
                 ASSERT_EQ(j.objetos.entries.back(), "Brebaje Lunar");
@@ -133,12 +133,12 @@ TEST(Foco, JumpsBetweenGroupsToTheEndsAndByLetter) {
         Foco f;
         for (const char* t = c.teclas; *t; ++t) {
             switch (*t) {
-                case '>': MoverFoco(b.p, f, 1); break;
-                case '<': MoverFoco(b.p, f, -1); break;
-                case '|': CambiarDeGrupo(b.p, f); break;
-                case '[': IrAlExtremo(b.p, f, false); break;
-                case ']': IrAlExtremo(b.p, f, true); break;
-                default: SaltarALetra(b.p, f, *t); break;
+                case '>': MoverFoco(b.j(), f, 1); break;
+                case '<': MoverFoco(b.j(), f, -1); break;
+                case '|': CambiarDeGrupo(b.j(), f); break;
+                case '[': IrAlExtremo(b.j(), f, false); break;
+                case ']': IrAlExtremo(b.j(), f, true); break;
+                default: SaltarALetra(b.j(), f, *t); break;
             }
             EXPECT_EQ(j.muestra.caption, enfocado(b, f)) << "the name shows as pointing would show it";
         }
@@ -153,7 +153,7 @@ TEST(Foco, NothingToFocusInAnEmptyMoment) {
     j.Image1.picture = Holder::Ninguno;
     j.objetos.Clear();
     Foco f;
-    MoverFoco(b.p, f, 1);
+    MoverFoco(b.j(), f, 1);
     EXPECT_EQ(f.posicion, -1);
     EXPECT_EQ(j.muestra.caption, "");
 }
@@ -167,8 +167,8 @@ TEST(Foco, EnterPressesSiguienteFirstThenTheFocusedTarget) {
     EXPECT_EQ(j.acciones.caption, "Mirar ");
     EXPECT_FALSE(j.Timer1.enabled);
 
-    MoverFoco(b.p, f, 1);
-    MoverFoco(b.p, f, 1);
+    MoverFoco(b.j(), f, 1);
+    MoverFoco(b.j(), f, 1);
     j.resultado = {"algo", true};
     PulsarIntro(b.p, f);  // Luna, as a press on the picture: replies cleared, a walk begins
     EXPECT_EQ(j.acciones.caption, "Mirar Luna");
@@ -181,7 +181,7 @@ TEST(Foco, EnterPressesSiguienteFirstThenTheFocusedTarget) {
     PulsarActor(b.p, Actor::Virgen);
     ASSERT_TRUE(j.Siguiente.visible);
     const int16_t linea = j.Conversacion;
-    MoverFoco(b.p, f, -1);
+    MoverFoco(b.j(), f, -1);
     PulsarIntro(b.p, f);
     EXPECT_EQ(j.Conversacion, linea + 1);
 }
@@ -191,7 +191,7 @@ TEST(Foco, EnterOnAnEntryIsAClickOnIt) {
     Juego& j = b.j();
     Foco f;
     PulsarVerbo(b.p, Verbo::Usar);
-    MoverFoco(b.p, f, -1);  // Biblia, the last target
+    MoverFoco(b.j(), f, -1);  // Biblia, the last target
     PulsarIntro(b.p, f);
     EXPECT_EQ(j.acciones.caption, "Usar Biblia con ");
     EXPECT_EQ(j.objetos.selected, 0);

@@ -15,6 +15,8 @@
 #include "side/diario.h"
 #include "side/fin.h"
 #include "programa/primero.h"
+#include "programa/ventanas_laterales.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::test {
 namespace {

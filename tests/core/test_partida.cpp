@@ -25,6 +25,8 @@
 #include "side/caja.h"
 #include "story/conversaciones.h"
 #include "programa/primero.h"
+#include "programa/ventanas_laterales.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::test {
 namespace {

@@ -17,6 +17,8 @@
 #include "side/diario.h"
 #include "side/fin.h"
 #include "story/pistas.h"
+#include "programa/ventanas_laterales.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "side/diario.h"
 #include "side/fin.h"
 #include "programa/primero.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::test {
 namespace {

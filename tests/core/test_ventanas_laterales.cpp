@@ -5,6 +5,7 @@
 #include "side/caja.h"
 #include "side/diario.h"
 #include "side/fin.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::test {
 namespace {

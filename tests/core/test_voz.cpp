@@ -16,6 +16,8 @@
 #include "save/partida.h"
 #include "side/caja.h"
 #include "voz_grabada.h"
+#include "programa/ventanas_laterales.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "side/caja.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::qt {
 

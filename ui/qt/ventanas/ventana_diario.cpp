@@ -6,6 +6,7 @@
 
 #include "side/diario.h"
 #include "ui/qt/ventanas/control_imagen.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::qt {
 

@@ -5,6 +5,7 @@
 
 #include "side/fin.h"
 #include "ui/qt/ventanas/control_imagen.h"
+#include "programa/ventanas_laterales.h"
 
 namespace garrofo::qt {
 

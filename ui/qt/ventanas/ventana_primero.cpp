@@ -6,7 +6,7 @@
 #include "ui/qt/ventanas/control_imagen.h"
 #include "programa/autoguardar.h"
 #include "programa/partidas.h"
-#include "save/partida.h"
+#include "programa/guardar_cargar.h"
 
 namespace garrofo::qt {
 
