@@ -51,7 +51,7 @@ void Autoguardar(Programa& p) {
         Autoguardado& a = p.autoguardado;
         if (!fallo || a.avisado) return;
         a.avisado = true;
-        p.tk.Mensaje(NoSeAutoguarda(a.carpeta, *fallo), "Aviso", Icono::Ninguno);
+        p.Mensaje(NoSeAutoguarda(a.carpeta, *fallo), "Aviso", Icono::Ninguno);
     });
 }
 
@@ -74,12 +74,12 @@ bool HayPartidas(const Programa& p) { return p.autoguardado.escritor && p.autogu
 void PulsarContinuar(Programa& p) {
     const auto lista = Autoguardados(p.autoguardado.carpeta);
     if (lista.empty()) {
-        p.tk.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
+        p.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
         return;
     }
     const Lectura l = LeerGuardado(lista.front().ruta);
     if (!l.partida) {
-        p.tk.Mensaje(NoSeCarga(lista.front().ruta, l.motivo), "Error", Icono::Ninguno);
+        p.Mensaje(NoSeCarga(lista.front().ruta, l.motivo), "Error", Icono::Ninguno);
         return;
     }
     CargarYMostrar(p, *l.partida);

@@ -33,18 +33,12 @@ Imagen& imagenDeVerbo(Juego& j, Verbo v) {
     return j.abrir;
 }
 
-// Shows the window a sentence opens and, once it has closed, goes on with the row's steps.
-void cumplir(Programa& p, Pendiente pendiente) {
-    while (pendiente.abrir) {
-        p.MostrarModal(*pendiente.abrir);
-        if (p.terminado) return;  // the end window ended the program
-        pendiente = SeguirPasos(p.juego(), pendiente.despues);
-    }
-}
-
 }  // namespace
 
-void EjecutarAccion(Programa& p) { cumplir(p, EjecutarFrase(p.juego(), p.tk.SegundosDesdeMedianoche())); }
+void EjecutarAccion(Programa& p) {
+    const Pendiente pendiente = EjecutarFrase(p.juego(), p.tk.SegundosDesdeMedianoche());
+    if (pendiente.abrir) p.MostrarModal(*pendiente.abrir, pendiente.despues);
+}
 
 void PulsarVerbo(Programa& p, Verbo v) {
     Juego& j = p.juego();
@@ -103,8 +97,8 @@ void PulsarIntro(Programa& p, Foco& f) {
 }
 
 void PulsarPalMenu(Programa& p) {
-    p.tk.Ocultar(Ventana::Juego);
-    p.tk.Mostrar(Ventana::Primero);
+    p.Ocultar(Ventana::Juego);
+    p.Mostrar(Ventana::Primero);
 }
 
 void CerrarJuego(Programa& p) {

@@ -9,15 +9,15 @@ namespace garrofo {
 void PulsarGuardar(Programa& p) {
     const std::string ruta = RutaDePartida(p.partidaDeUsuario);
     if (const auto fallo = GuardarPartida(p.juego(), ruta, p.partidaDeUsuario))
-        p.tk.Mensaje(NoSeHaGuardado(ruta, *fallo), "Error", Icono::Ninguno);
+        p.Mensaje(NoSeHaGuardado(ruta, *fallo), "Error", Icono::Ninguno);
     else
-        p.tk.Mensaje(std::string(kPartidaGuardada), "Aviso", Icono::Ninguno);
+        p.Mensaje(std::string(kPartidaGuardada), "Aviso", Icono::Ninguno);
 }
 
 void PulsarCargar(Programa& p) {
     const auto partida = LeerPartidaDe(RutaDePartida(p.partidaDeUsuario));
     if (!partida) {
-        p.tk.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
+        p.Mensaje(std::string(kNoSePuedeCargar), "Error", Icono::Ninguno);
         return;
     }
     CargarYMostrar(p, *partida);
@@ -28,8 +28,8 @@ void CargarYMostrar(Programa& p, const Partida& partida) {
     ++p.partidasCargadas;
     OlvidarPistas(p);
     OtraPartida(p);
-    p.tk.Ocultar(Ventana::Primero);
-    p.tk.Mostrar(Ventana::Juego);
+    p.Ocultar(Ventana::Primero);
+    p.Mostrar(Ventana::Juego);
 }
 
 }  // namespace garrofo

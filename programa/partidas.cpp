@@ -72,7 +72,7 @@ std::string TextoDeEntrada(const EntradaDePartida& e) { return TituloDeEntrada(e
 
 void PulsarPartidas(Programa& p) {
     p.partidas = {leerTodas(p), 0};
-    p.tk.MostrarModal(Ventana::Partidas);
+    p.MostrarModal(Ventana::Partidas);
 }
 
 void ElegirPartida(Programa& p, int indice) {
@@ -85,10 +85,10 @@ void CargarElegida(Programa& p) {
     // Read again: the file may have changed since the list was read.
     const Lectura l = LeerGuardado(e->ruta);
     if (!l.partida) {
-        p.tk.Mensaje(NoSeCarga(e->ruta, l.motivo), "Error", Icono::Ninguno);
+        p.Mensaje(NoSeCarga(e->ruta, l.motivo), "Error", Icono::Ninguno);
         return;
     }
-    p.tk.Ocultar(Ventana::Partidas);
+    p.Ocultar(Ventana::Partidas);
     CargarYMostrar(p, *l.partida);
 }
 
@@ -102,6 +102,6 @@ void BorrarElegida(Programa& p) {
     p.autoguardado.hay = !Autoguardados(p.autoguardado.carpeta).empty();
 }
 
-void CerrarPartidas(Programa& p) { p.tk.Ocultar(Ventana::Partidas); }
+void CerrarPartidas(Programa& p) { p.Ocultar(Ventana::Partidas); }
 
 }  // namespace garrofo

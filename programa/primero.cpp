@@ -11,12 +11,12 @@ const std::string_view kHistoria =
     "portón de dicha mansión, en vez de ir a la iglesia y donar dinero 'pa los pobres'.";
 
 void PulsarJugar(Programa& p) {
-    p.tk.Ocultar(Ventana::Primero);
+    p.Ocultar(Ventana::Primero);
     p.juego();  // a new game the first time
-    p.tk.Mostrar(Ventana::Juego);
+    p.Mostrar(Ventana::Juego);
 }
 
-void PulsarHistoria(Programa& p) { p.tk.Mensaje(std::string(kHistoria), "Historia", Icono::Aviso); }
+void PulsarHistoria(Programa& p) { p.Mensaje(std::string(kHistoria), "Historia", Icono::Aviso); }
 
 void PulsarSalir(Programa& p) {
     AutoguardarAntesDeIrse(p);

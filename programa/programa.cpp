@@ -1,6 +1,7 @@
 #include "programa/programa.h"
 
 #include "programa/escritor.h"
+#include "story/interprete.h"
 
 namespace garrofo {
 
@@ -14,10 +15,48 @@ Juego& Programa::juego() {
     return *juego_;
 }
 
-void Programa::MostrarModal(Ventana v) {
+void Programa::Mostrar(Ventana v) {
+    ventanas.Mostrar(v, false);
+    tk.Mostrar(v);
+}
+
+void Programa::Ocultar(Ventana v) {
+    ventanas.Ocultar(v);
+    for (auto d = esperando_.begin(); d != esperando_.end();) {
+        if (d->ventana != v) {
+            ++d;
+            continue;
+        }
+        listos_.push_back(*d);
+        d = esperando_.erase(d);
+    }
+    tk.Ocultar(v);
+}
+
+void Programa::MostrarModal(Ventana v, std::span<const Paso> despues) {
     if (v == Ventana::LibroAbierto && !diario.cargado) CargarDiario(diario);
     if (v == Ventana::CajaFuerte && !caja.cargado) CargarCaja(caja);
+    ventanas.Mostrar(v, true);
+    if (!despues.empty()) esperando_.push_back({v, despues});
     tk.MostrarModal(v);
+}
+
+void Programa::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    ventanas.cajas.push_back({texto, titulo, icono});
+    tk.Mensaje(texto, titulo, icono);
+}
+
+void Programa::Seguir() {
+    while (!listos_.empty() && !terminado) {
+        const Despues d = listos_.front();
+        listos_.erase(listos_.begin());
+        const Pendiente pendiente = SeguirPasos(juego(), d.pasos);
+        if (pendiente.abrir) MostrarModal(*pendiente.abrir, pendiente.despues);
+    }
+}
+
+void ContestarCaja(Programa& p) {
+    if (!p.ventanas.cajas.empty()) p.ventanas.cajas.pop_front();
 }
 
 void Programa::Terminar() {

@@ -1,7 +1,10 @@
 #pragma once
 // The running program: its five windows and the toolkit they stand on.
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/juego.h"
 #include "side/caja.h"
@@ -9,7 +12,9 @@
 #include "programa/autoguardar.h"
 #include "programa/partidas.h"
 #include "programa/toolkit.h"
+#include "programa/ventanas.h"
 #include "scenes/foco.h"
+#include "story/filas.h"
 #include "story/pistas.h"
 
 namespace garrofo {
@@ -31,16 +36,33 @@ struct Programa {
     Juego& juego();
     bool JuegoCreado() const { return juego_.has_value(); }
 
-    // Shows a side window modally, loading it first when it is not loaded; returns when it has
-    // been hidden or closed.
-    void MostrarModal(Ventana v);
+    // ---- the windows: each call records the change in `ventanas`, tells the front-end, and
+    // returns at once; closing a window or answering a box is an event of its own.
+    Ventanas ventanas;
+    void Mostrar(Ventana v);
+    void Ocultar(Ventana v);
+    // Shows a side window modally, loading it first when it is not loaded. `despues`, the steps
+    // of the story row that opened it, run once it has closed.
+    void MostrarModal(Ventana v, std::span<const Paso> despues = {});
+    void Mensaje(const std::string& texto, const std::string& titulo, Icono icono);
+    // At the end of every event: the steps left by rows whose window has closed meanwhile.
+    void Seguir();
 
     // Ends the program at once, once the autosaves on their way are on disk.
     void Terminar();
 
 private:
     std::optional<Juego> juego_;
+    struct Despues {
+        Ventana ventana;
+        std::span<const Paso> pasos;
+    };
+    std::vector<Despues> esperando_;  // behind windows on show
+    std::vector<Despues> listos_;     // their windows have closed
 };
+
+// The player answered the message box on show.
+void ContestarCaja(Programa& p);
 
 // ---- the game window's handlers that may reach other windows
 void PulsarVerbo(Programa& p, Verbo v);

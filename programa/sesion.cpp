@@ -18,6 +18,7 @@ void Sesion::Atender(const Manejador& m) {
     lector_.NuevoEvento();
     const Momento antes = MomentoDe(programa_);
     m(programa_);
+    programa_.Seguir();
     // After the end nothing more runs: the windows are closed and the process is leaving.
     if (programa_.terminado) return;
     if (programa_.JuegoCreado() && programa_.juego().pantalla != antes.pantalla) Autoguardar(programa_);
@@ -31,7 +32,7 @@ Visto Sesion::ver() {
     Visto v;
     if (programa_.JuegoCreado()) {
         const Juego& j = programa_.juego();
-        if (juegoALaVista_) v.escena = std::string(NombreDeLugar(j.pantalla));
+        if (programa_.ventanas.Visible(Ventana::Juego)) v.escena = std::string(NombreDeLugar(j.pantalla));
         // As the command line shows it; the trailing space of "Usar Migas con " is not a word.
         v.frase = j.acciones.caption;
         while (!v.frase.empty() && v.frase.back() == ' ') v.frase.pop_back();
@@ -49,7 +50,7 @@ Visto Sesion::ver() {
         v.pistasPedidas = programa_.pistas.pedidas;
     }
     v.partidasCargadas = programa_.partidasCargadas;
-    if (diarioAbierto_) {
+    if (programa_.ventanas.Visible(Ventana::LibroAbierto)) {
         const LibroAbierto& d = programa_.diario;
         v.pagina = "Página " + std::to_string(d.pagina) + " de " + std::to_string(PaginasDelDiario().size()) + ".\n" +
                    TextoDeLaPagina(d);
@@ -59,7 +60,6 @@ Visto Sesion::ver() {
 
 void Sesion::MostrarModal(Ventana v) {
     // What the handler changed so far is on show before the window; the window's text follows it.
-    if (v == Ventana::LibroAbierto) diarioAbierto_ = true;
     lector_.Comparar(ver());
     if (v == Ventana::CajaFuerte) lector_.Texto(std::string(kCajaFuerteAbierta));
     if (v == Ventana::YasTa) {
@@ -68,20 +68,13 @@ void Sesion::MostrarModal(Ventana v) {
         lector_.Texto(LineaDePistas(programa_.pistas.pedidas));
     }
     tk_.MostrarModal(v);
-    if (v == Ventana::LibroAbierto) {
-        // Closed: its page is no longer read.
-        diarioAbierto_ = false;
-        lector_.Callar();
-    }
 }
 
-void Sesion::Mostrar(Ventana v) {
-    if (v == Ventana::Juego) juegoALaVista_ = true;
-    tk_.Mostrar(v);
-}
+void Sesion::Mostrar(Ventana v) { tk_.Mostrar(v); }
 
 void Sesion::Ocultar(Ventana v) {
-    if (v == Ventana::Juego) juegoALaVista_ = false;
+    // The diary closed: its page is no longer read.
+    if (v == Ventana::LibroAbierto) lector_.Callar();
     tk_.Ocultar(v);
 }
 

@@ -71,8 +71,6 @@ private:
     Toolkit& tk_;
     Lector lector_;
     Programa programa_;
-    bool diarioAbierto_ = false;
-    bool juegoALaVista_ = false;  // the game window is on show: its scene is said
 
     Foco foco_;
     std::vector<Objetivo> objetivos_;

@@ -4,26 +4,26 @@
 
 namespace garrofo {
 
-void PulsarYaLoHeLeido(Programa& p) { p.tk.Ocultar(Ventana::LibroAbierto); }
+void PulsarYaLoHeLeido(Programa& p) { p.Ocultar(Ventana::LibroAbierto); }
 
 void CerrarDiario(Programa& p) {
     p.diario.cargado = false;
-    p.tk.Ocultar(Ventana::LibroAbierto);
+    p.Ocultar(Ventana::LibroAbierto);
 }
 
 void PulsarSimbolo(Programa& p, Simbolo s) {
     if (MarcarSimbolo(p.caja, s)) AbrirCaja(p);
 }
 
-void NiPutaIdea(Programa& p) { p.tk.Ocultar(Ventana::CajaFuerte); }
+void NiPutaIdea(Programa& p) { p.Ocultar(Ventana::CajaFuerte); }
 
 void CerrarCaja(Programa& p) {
     p.caja.cargado = false;
-    p.tk.Ocultar(Ventana::CajaFuerte);
+    p.Ocultar(Ventana::CajaFuerte);
 }
 
 void AbrirCaja(Programa& p) {
-    p.tk.Ocultar(Ventana::CajaFuerte);
+    p.Ocultar(Ventana::CajaFuerte);
     SacarLaLlave(p.juego());
 }
 

@@ -18,4 +18,9 @@ void FakeToolkit::MostrarModal(Ventana v) {
     }
 }
 
+void FakeToolkit::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    mensajes.push_back({texto, titulo, icono});
+    if (sesion) ContestarCaja(sesion->programa());
+}
+
 }  // namespace garrofo::test

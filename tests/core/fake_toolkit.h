@@ -34,9 +34,7 @@ public:
     void Mostrar(Ventana v) override { visibles.insert(v); }
     void Ocultar(Ventana v) override { visibles.erase(v); }
     void MostrarModal(Ventana v) override;
-    void Mensaje(const std::string& texto, const std::string& titulo, Icono icono) override {
-        mensajes.push_back({texto, titulo, icono});
-    }
+    void Mensaje(const std::string& texto, const std::string& titulo, Icono icono) override;
     void Terminar() override {
         ++terminaciones;
         visibles.clear();

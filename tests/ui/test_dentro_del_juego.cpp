@@ -174,7 +174,7 @@ void compruebaCajaDentro(Banco& b, QDialog& caja) {
 
 // A box as the speech's warning comes: over whatever is in front, through the program's toolkit.
 void abrirAviso(Banco& b) {
-    b.enlace.Atender([](Programa& p) { p.tk.Mensaje("No se puede leer en voz alta.", "Aviso", Icono::Aviso); });
+    b.enlace.Atender([](Programa& p) { p.Mensaje("No se puede leer en voz alta.", "Aviso", Icono::Aviso); });
 }
 void abrirTeclas(Banco&) { Tecla(Qt::Key_F1); }
 

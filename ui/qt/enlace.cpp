@@ -71,7 +71,7 @@ void Enlace::Empezar(const Opciones& opciones) {
     programa().partidaDeUsuario = a.partidaDeUsuario;
     zoom_->Empezar(a, zoomSegunPantalla);
     EmpezarVoz(a);
-    tk_.Mostrar(Ventana::Primero);
+    programa().Mostrar(Ventana::Primero);
 }
 
 void Enlace::Atender(const Manejador& m) {

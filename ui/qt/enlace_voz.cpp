@@ -14,11 +14,11 @@ void Enlace::EmpezarVoz(const Ajustes& a) {
     // The failure comes from the speech thread whenever the loop turns: like any event it goes
     // through the session, so after the end of the program it does nothing.
     voz_.alFallar = [this](const QString& porque) {
-        Atender([this, porque](Programa&) {
+        Atender([this, porque](Programa& p) {
             sesion_.ApagarVoz();
             // Not a choice of the player's: the next run would only fail again.
             if (LeerPreferencias().voz) GuardarVoz(false);
-            tk_.Mensaje(porque.toStdString(), "Aviso", Icono::Aviso);
+            p.Mensaje(porque.toStdString(), "Aviso", Icono::Aviso);
         });
     };
     // The game window's targets get their names said through `muestra`; the buttons of the other

@@ -64,6 +64,7 @@ void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Ico
     CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
                      QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
     EjecutarCaja(caja, enlace_.juego());
+    ContestarCaja(enlace_.programa());
 }
 
 void ToolkitQt::Terminar() {
