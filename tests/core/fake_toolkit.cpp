@@ -7,6 +7,7 @@ namespace garrofo::test {
 void FakeToolkit::MostrarModal(Ventana v) {
     visibles.insert(v);
     modales.push_back(v);
+    if (despues) return;
     if (enModal) enModal(v);
     if (!Visible(v) || !sesion) return;
     switch (v) {
@@ -20,7 +21,7 @@ void FakeToolkit::MostrarModal(Ventana v) {
 
 void FakeToolkit::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
     mensajes.push_back({texto, titulo, icono});
-    if (sesion) ContestarCaja(sesion->programa());
+    if (sesion && !despues) ContestarCaja(sesion->programa());
 }
 
 }  // namespace garrofo::test

@@ -21,6 +21,9 @@ public:
     // Called while a modal window is shown; acts as the player would. When it returns with the
     // window still shown, the fake closes it with its close box.
     std::function<void(Ventana)> enModal;
+    // The player acts only after the event, as on a real front-end: a window or a box stays open
+    // (in the program's model) until an event of the test's closes or answers it.
+    bool despues = false;
     Sesion* sesion = nullptr;
 
     std::set<Ventana> visibles;

@@ -103,7 +103,7 @@ TEST(CajaDeTeclas, FitsTheScreenAtEveryZoomAndTheKeysReachItsLastSection) {
             Tecla(Qt::Key_Escape);
         });
         Tecla(Qt::Key_F1);
-        EXPECT_TRUE(caja.hecho);
+        EXPECT_TRUE(Llega(caja.hecho));
     }
 }
 
@@ -123,7 +123,7 @@ TEST(CajaDeTeclas, ScrollsWhenTheListIsTallerThanTheScreen) {
         d.reject();
     });
     Tecla(Qt::Key_F1);
-    ASSERT_TRUE(caja.hecho);
+    ASSERT_TRUE(Llega(caja.hecho));
     const int alto = b.vj().screen()->availableGeometry().height();
     if (alto < 2000) {
         EXPECT_FALSE(cabe) << "at 3x the list needs more than a " << alto << " pixel screen";
@@ -142,7 +142,7 @@ TEST(CajaDeTeclas, ReadsEachSectionAsThePlayerReachesIt) {
         Tecla(Qt::Key_Return);  // OK
     });
     MostrarTeclas(&b.enlace.primero(), b.vj(), [&](const std::string& t) { leido.push_back(t); });
-    ASSERT_TRUE(caja.hecho);
+    ASSERT_TRUE(Llega(caja.hecho));
     const auto s = SeccionesDeTeclas();
     const size_t n = s.size();
     EXPECT_EQ(leido, (std::vector<std::string>{SeccionParaDecir(s[0]), SeccionParaDecir(s[1]),

@@ -350,12 +350,12 @@ TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndBoxesWhileItIsInside) {
             {"keys box", [&] {
                  AlSalirUnaCaja teclas(respondida(2, Qt::Key_Escape));
                  Tecla(Qt::Key_F1);
-                 EXPECT_TRUE(teclas.hecho);
+                 EXPECT_TRUE(Llega(teclas.hecho));
              }},
             {"speech's warning", [&] {
                  AlSalirUnaCaja aviso(respondida(2, Qt::Key_Return));
                  b.enlace.voz().alFallar("Sin voz");
-                 EXPECT_TRUE(aviso.hecho);
+                 EXPECT_TRUE(Llega(aviso.hecho));
              }},
             {"keys box over a message box", [&] {
                  AlSalirUnaCaja aviso([&](QDialog& mensaje) {
@@ -365,14 +365,14 @@ TEST_F(DentroDelJuego, FullScreenLeftTheZoomAndBoxesWhileItIsInside) {
                                  b.vj().grab().save(capturas.filePath("dentro-caja-sobre-el-diario.png")));
                      AlSalirUnaCaja teclas(respondida(3, Qt::Key_Escape), &mensaje);
                      Tecla(Qt::Key_F1);
-                     EXPECT_TRUE(teclas.hecho);
+                     EXPECT_TRUE(Llega(teclas.hecho));
                      // The message box under it has the keys again, and is in front.
                      EXPECT_EQ(VentanaQueBloquea(), &mensaje);
                      EXPECT_TRUE(tieneElTeclado(mensaje));
                      Tecla(Qt::Key_Return);
                  });
                  abrirAviso(b);
-                 EXPECT_TRUE(aviso.hecho);
+                 EXPECT_TRUE(Llega(aviso.hecho));
              }},
         };
         for (const auto& [que, abrir] : cajas) {
@@ -460,7 +460,7 @@ TEST_F(DentroDelJuego, MessageBoxesAndTheKeysBoxAnswerFromInsideTheGame) {
             Tecla(c.tecla, c.mods);
         });
         c.abrir(b);
-        ASSERT_TRUE(comoVentana.hecho);
+        ASSERT_TRUE(Llega(comoVentana.hecho));
         DibujarDentroSiempre(true);
         // The desktop hands the keyboard back to the game window.
         b.vj().activateWindow();
@@ -480,7 +480,7 @@ TEST_F(DentroDelJuego, MessageBoxesAndTheKeysBoxAnswerFromInsideTheGame) {
             EXPECT_FALSE(caja.isVisible());
         });
         c.abrir(b);
-        ASSERT_TRUE(dentro.hecho);
+        ASSERT_TRUE(Llega(dentro.hecho));
 
         // No cover left, and the game has the keys again.
         EXPECT_TRUE(velos(b).isEmpty());
@@ -518,7 +518,7 @@ TEST_F(DentroDelJuego, TheEndWithABoxInsideLeavesNothingBehind) {
                 }
             });
             abrirAviso(b);
-            ASSERT_TRUE(aviso.hecho);
+            ASSERT_TRUE(Llega(aviso.hecho));
             if (!respondida) return;
             EXPECT_EQ(VentanaQueBloquea(), &fin);
             EXPECT_TRUE(tieneElTeclado(fin));
@@ -559,7 +559,7 @@ TEST_F(DentroDelJuego, TheKeysBoxFitsTheGameWindowAsItsSizeChanges) {
         Tecla(Qt::Key_Escape);
     });
     Tecla(Qt::Key_F1);
-    EXPECT_TRUE(teclas.hecho);
+    EXPECT_TRUE(Llega(teclas.hecho));
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ TEST_F(GuardarCargar, WhatIsSavedFromTheMenuComesBackWithCargar) {
     {
         ResponderMensajes r;
         Clic(boton(b, "Guardar"));
-        ASSERT_EQ(r.vistos.size(), 1u);
-        EXPECT_EQ(r.vistos[0].titulo, "Aviso");
-        EXPECT_EQ(r.vistos[0].texto, "Partida guardada.");
-        EXPECT_EQ(r.vistos[0].icono, QMessageBox::NoIcon);
-        EXPECT_EQ(r.vistos[0].botones, 1);
+        ASSERT_EQ(r.Vistos().size(), 1u);
+        EXPECT_EQ(r.Vistos()[0].titulo, "Aviso");
+        EXPECT_EQ(r.Vistos()[0].texto, "Partida guardada.");
+        EXPECT_EQ(r.Vistos()[0].icono, QMessageBox::NoIcon);
+        EXPECT_EQ(r.Vistos()[0].botones, 1);
     }
     ASSERT_TRUE(QFile::exists("partida"));
 
@@ -43,7 +43,7 @@ TEST_F(GuardarCargar, WhatIsSavedFromTheMenuComesBackWithCargar) {
     {
         ResponderMensajes r;
         Clic(boton(b, "Cargar"));
-        EXPECT_TRUE(r.vistos.empty());
+        EXPECT_TRUE(r.Vistos().empty());
     }
     EXPECT_TRUE(b.vj().isVisible());
     EXPECT_FALSE(b.enlace.primero().isVisible());
@@ -63,8 +63,8 @@ TEST_F(GuardarCargar, SavingBeforeAnyGameSavesANewGame) {
     b.enlace.Empezar();
     ResponderMensajes r;
     Clic(boton(b, "Guardar"));
-    ASSERT_EQ(r.vistos.size(), 1u);
-    EXPECT_EQ(r.vistos[0].titulo, "Aviso");
+    ASSERT_EQ(r.Vistos().size(), 1u);
+    EXPECT_EQ(r.Vistos()[0].titulo, "Aviso");
     EXPECT_TRUE(QFile::exists("partida"));
     EXPECT_TRUE(b.enlace.primero().isVisible());
     EXPECT_FALSE(b.vj().isVisible());
@@ -75,12 +75,12 @@ TEST_F(GuardarCargar, AFailedLoadSaysSoAndStaysInTheMenu) {
     b.enlace.Empezar();
     ResponderMensajes r;
     Clic(boton(b, "Cargar"));  // there is no saved game here
-    ASSERT_EQ(r.vistos.size(), 1u);
-    EXPECT_EQ(r.vistos[0].titulo, "Error");
-    EXPECT_EQ(r.vistos[0].texto,
+    ASSERT_EQ(r.Vistos().size(), 1u);
+    EXPECT_EQ(r.Vistos()[0].titulo, "Error");
+    EXPECT_EQ(r.Vistos()[0].texto,
               "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.");
-    EXPECT_EQ(r.vistos[0].icono, QMessageBox::NoIcon);
-    EXPECT_EQ(r.vistos[0].botones, 1);
+    EXPECT_EQ(r.Vistos()[0].icono, QMessageBox::NoIcon);
+    EXPECT_EQ(r.Vistos()[0].botones, 1);
     EXPECT_TRUE(b.enlace.primero().isVisible());
 }
 
@@ -96,8 +96,8 @@ TEST_F(GuardarCargar, WithPartidaDeUsuarioTheSaveGoesToTheDataFolder) {
     {
         ResponderMensajes r;
         Clic(boton(b, "Guardar"));
-        ASSERT_EQ(r.vistos.size(), 1u);
-        EXPECT_EQ(r.vistos[0].titulo, "Aviso");
+        ASSERT_EQ(r.Vistos().size(), 1u);
+        EXPECT_EQ(r.Vistos()[0].titulo, "Aviso");
     }
     EXPECT_TRUE(QFile::exists(datos + "/garrofo3/partida"));
     EXPECT_FALSE(QFile::exists("partida"));
@@ -111,9 +111,9 @@ TEST_F(GuardarCargar, WithPartidaDeUsuarioTheSaveGoesToTheDataFolder) {
     {
         ResponderMensajes r;
         Clic(boton(b, "Guardar"));
-        ASSERT_EQ(r.vistos.size(), 1u);
-        EXPECT_EQ(r.vistos[0].titulo, "Error");
-        EXPECT_EQ(r.vistos[0].texto, "No se ha podido guardar la partida en «" + datos.toStdString() +
+        ASSERT_EQ(r.Vistos().size(), 1u);
+        EXPECT_EQ(r.Vistos()[0].titulo, "Error");
+        EXPECT_EQ(r.Vistos()[0].texto, "No se ha podido guardar la partida en «" + datos.toStdString() +
                                                        "/garrofo3/partida»: " + MotivoDelSistema(ENOTDIR));
     }
     unsetenv("XDG_DATA_HOME");
@@ -134,7 +134,7 @@ TEST_F(GuardarCargar, LoadingIntoADialogueLeavesNoVerbWaiting) {
     {
         ResponderMensajes r;
         Clic(boton(b, "Cargar"));
-        ASSERT_TRUE(r.vistos.empty());
+        ASSERT_TRUE(r.Vistos().empty());
     }
     ASSERT_TRUE(b.Control("Siguiente")->isVisible());
     Clic(b.Control("Image1"), PuntoLibre(b, "Principal"));

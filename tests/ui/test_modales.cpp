@@ -128,8 +128,8 @@ TEST(Modales, TheStoryIsAWarningBoxWithOneButton) {
     b.enlace.Empezar();
     ResponderMensajes respuestas;
     Clic(b.enlace.primero().controles().De<QWidget>("Command2"));
-    ASSERT_EQ(respuestas.vistos.size(), 1u);
-    const auto& m = respuestas.vistos[0];
+    ASSERT_EQ(respuestas.Vistos().size(), 1u);
+    const auto& m = respuestas.Vistos()[0];
     EXPECT_EQ(m.titulo, "Historia");
     EXPECT_EQ(m.texto, kHistoria);
     EXPECT_EQ(m.icono, QMessageBox::Warning);
@@ -216,7 +216,7 @@ TEST(Modales, AWindowThatBlocksKeepsTheScreenAndTheKeyboard) {
                 Clic(b.enlace.primero().controles().De<QWidget>("Command2"));
                 break;
         }
-        EXPECT_TRUE(visto);
+        EXPECT_TRUE(Llega(visto));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }

@@ -321,10 +321,11 @@ TEST(Teclas, F1ShowsTheKeysBoxFromTheMenuAndFromTheGame) {
     b.enlace.Empezar();
     ResponderMensajes respuestas;
     Tecla(Qt::Key_F1);
+    ASSERT_EQ(respuestas.Vistos().size(), 1u);
     b.Jugar();
     Tecla(Qt::Key_F1);
-    ASSERT_EQ(respuestas.vistos.size(), 2u);
-    for (const auto& v : respuestas.vistos) {
+    ASSERT_EQ(respuestas.Vistos().size(), 2u);
+    for (const auto& v : respuestas.Vistos()) {
         EXPECT_EQ(v.titulo, "Teclas");
         EXPECT_EQ(v.icono, QMessageBox::NoIcon);
         for (const char* parte : {"Ir a, Mirar, Hablar con, Coger, Usar", "F1", "F11", "Ctrl + L", "Ctrl + 0", "Tab",
@@ -346,7 +347,7 @@ TEST(Teclas, TheKeysBoxInTheMiddleOfAPressOnTheListLeavesTheGamesPickOnShow) {
     {
         ResponderMensajes respuestas;
         Tecla(Qt::Key_F1);
-        EXPECT_EQ(respuestas.vistos.size(), 1u);
+        EXPECT_EQ(respuestas.Vistos().size(), 1u);
     }
     EXPECT_EQ(lista->currentRow(), -1);
     QTest::mouseRelease(b.vj().windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&b.vj(), tarro));
@@ -366,12 +367,16 @@ TEST(Teclas, AReleaseWhileTheKeysBoxIsUpLeavesTheGamesPickOnShow) {
         const QPoint tarro = lista->viewport()->mapTo(&b.vj(), lista->visualItemRect(lista->item(1)).center());
         QTest::mousePress(b.vj().windowHandle(), Qt::LeftButton, {}, tarro);
         bool soltado = false;
+        bool respondida = false;
         QTimer vigia;
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
             auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!m || !m->isVisible()) return;
-            if (std::exchange(soltado, true)) return m->accept();
+            if (std::exchange(soltado, true)) {
+                respondida = true;
+                return m->accept();
+            }
             if (enLaCaja)
                 QTest::mouseRelease(m->windowHandle(), Qt::LeftButton, {}, m->rect().center());
             else
@@ -379,6 +384,7 @@ TEST(Teclas, AReleaseWhileTheKeysBoxIsUpLeavesTheGamesPickOnShow) {
         });
         vigia.start();
         Tecla(Qt::Key_F1);
+        ASSERT_TRUE(Llega(respondida));
         vigia.stop();
         ASSERT_TRUE(soltado);
         // Moves over the list afterwards do not bring the pressed entry back either.

@@ -179,6 +179,7 @@ TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
     const int a1x = QFontInfo(qApp->font()).pixelSize();
     b.enlace.zoom().PonerZoom(2.0);
     int vista = 0;
+    bool respondida = false;
     QTimer vigia;
     vigia.setInterval(5);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -186,9 +187,11 @@ TEST(Zoom, MessageBoxesTakeTheZoomedFont) {
         if (!m || !m->isVisible()) return;
         if (auto* texto = m->findChild<QLabel*>("qt_msgbox_label")) vista = QFontInfo(texto->font()).pixelSize();
         Clic(m->button(QMessageBox::Ok));
+        respondida = true;
     });
     vigia.start();
     Clic(b.enlace.primero().controles().De<QWidget>("Command2"));  // "Historia"
+    ASSERT_TRUE(Llega(respondida));
     EXPECT_EQ(vista, 2 * a1x);
 }
 
@@ -206,6 +209,7 @@ TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
         b.enlace.Empezar();
         b.enlace.zoom().PonerZoom(z);
         Vista v;
+        bool respondida = false;
         QTimer vigia;
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -221,9 +225,11 @@ TEST(Zoom, MessageBoxesGrowWithTheZoomIconIncluded) {
                      m->screen()->availableGeometry().contains(m->frameGeometry());
             if (z == 3.0) m->grab().save(QDir(CARPETA_CAPTURAS).filePath("historia-3x.png"));  // to look at
             Clic(m->button(QMessageBox::Ok));
+            respondida = true;
         });
         vigia.start();
         Clic(b.enlace.primero().controles().De<QWidget>("Command2"));  // "Historia"
+        EXPECT_TRUE(Llega(respondida));
         return v;
     };
     const Vista a1x = ver(1.0), a3x = ver(3.0);

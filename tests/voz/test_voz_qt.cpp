@@ -241,11 +241,11 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     Opciones o;
     o.voz = true;
     b.enlace.Empezar(o);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistos.empty(); }, 5000)) << f.que;
-    ASSERT_EQ(cajas.vistos.size(), 1u);
-    EXPECT_EQ(cajas.vistos[0].titulo, "Aviso") << f.que;
-    EXPECT_EQ(cajas.vistos[0].texto, f.aviso) << f.que;
-    EXPECT_EQ(cajas.vistos[0].icono, QMessageBox::Warning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.Vistos().empty(); }, 5000)) << f.que;
+    ASSERT_EQ(cajas.Vistos().size(), 1u);
+    EXPECT_EQ(cajas.Vistos()[0].titulo, "Aviso") << f.que;
+    EXPECT_EQ(cajas.Vistos()[0].texto, f.aviso) << f.que;
+    EXPECT_EQ(cajas.Vistos()[0].icono, QMessageBox::Warning);
     EXPECT_FALSE(b.enlace.sesion().VozEncendida());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !b.enlace.voz().Hablando(); }, 1000));
 
@@ -253,7 +253,7 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     Hacer(b, "Mirar", "Luna");
     EXPECT_EQ(b.j().resultado.caption, "Es la luna, con cara de imbecil... Pero es la luna.");
     QTest::qWait(500);
-    EXPECT_EQ(cajas.vistos.size(), 1u) << f.que;
+    EXPECT_EQ(cajas.Vistos().size(), 1u) << f.que;
 }
 
 const Fallo kFallos[] = {

@@ -72,6 +72,7 @@ void Enlace::Empezar(const Opciones& opciones) {
     zoom_->Empezar(a, zoomSegunPantalla);
     EmpezarVoz(a);
     programa().Mostrar(Ventana::Primero);
+    Refrescar();
 }
 
 void Enlace::Atender(const Manejador& m) {
@@ -147,6 +148,7 @@ void Enlace::Refrescar() {
     fin_->Refrescar(p.pistas.pedidas);
     primero_->Refrescar(p);
     partidas_->Refrescar(p.partidas);
+    tk_.Dibujar();
 }
 
 void Enlace::PrepararDibujos() {

@@ -4,74 +4,86 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTime>
 
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/caja_de_mensaje.h"
 #include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
-#include "ui/qt/zoom.h"
 #include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
 
-void ToolkitQt::Mostrar(Ventana v) {
-    // The window appears with the state the game has now, never with an older one.
-    enlace_.Refrescar();
-    if (v == Ventana::Juego) enlace_.zoom().AntesDeMostrarElJuego();
+namespace {
+constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto,
+                                 Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
+}  // namespace
+
+void ToolkitQt::Dibujar() {
+    const Ventanas& modelo = enlace_.programa().ventanas;
+    // What went first: the keys go back to what stays.
+    for (Ventana v : kVentanas) {
+        if (!mostradas_.count(v) || modelo.Visible(v)) continue;
+        mostradas_.erase(v);
+        ocultar(v, modales_.erase(v) != 0);
+    }
+    for (Ventana v : modelo.aLaVista) {
+        if (mostradas_.count(v)) continue;
+        mostradas_.insert(v);
+        if (modelo.Modal(v)) modales_.insert(v);
+        mostrar(v, modelo.Modal(v));
+    }
+    if (!caja_ && !modelo.cajas.empty()) mostrarCaja();
+}
+
+void ToolkitQt::mostrar(Ventana v, bool modal) {
     VentanaBase& w = enlace_.ventana(v);
-    w.MostrarCentrada(nullptr, true);
+    VentanaJuego& juego = enlace_.juego();
+    if (modal && VaDentro(juego)) {
+        MostrarDentro(w, juego);
+        return;
+    }
+    if (v == Ventana::Juego) enlace_.zoom().AntesDeMostrarElJuego();
+    // A side window is transient for the game, which it blocks; the others keep their place.
+    w.MostrarCentrada(modal ? &juego : nullptr, !modal);
     w.raise();
     w.activateWindow();
 }
 
-void ToolkitQt::Ocultar(Ventana v) { enlace_.ventana(v).hide(); }
-
-void ToolkitQt::MostrarModal(Ventana v) {
-    enlace_.Refrescar();
+void ToolkitQt::ocultar(Ventana v, bool modal) {
     VentanaBase& w = enlace_.ventana(v);
+    w.hide();
+    if (!modal) return;
     VentanaJuego& juego = enlace_.juego();
-    const bool dentro = VaDentro(juego);
-    if (dentro) {
-        MostrarDentro(w, juego);
-    } else {
-        w.MostrarCentrada(&juego, false);
-        w.raise();
-        w.activateWindow();
-    }
-    // The game's call waits here while the window is on show; its timers go on ticking.
-    if (w.isVisible()) {
-        QEventLoop bucle;
-        QObject::connect(&w, &VentanaBase::ocultada, &bucle, &QEventLoop::quit);
-        bucle.exec();
-    }
-    if (dentro) SacarFuera(w, juego);
+    SacarFuera(w, juego);
     // The game window, or the menu under "Partidas", takes the keys again, as a window manager
     // would hand it the focus back.
     if (juego.isVisible()) juego.activateWindow();
     else if (QWidget& menu = enlace_.ventana(Ventana::Primero); menu.isVisible()) menu.activateWindow();
 }
 
-void ToolkitQt::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
-    // The handler waits here; what it changed so far is on the windows while the box is up.
-    enlace_.Refrescar();
+void ToolkitQt::mostrarCaja() {
+    const Caja& c = enlace_.programa().ventanas.cajas.front();
     // A box that comes while a side window is up (the voice's Aviso may) belongs to that window;
     // one drawn inside the game belongs to the game, and goes inside it over that one.
     QWidget* dueno = DuenoDeCaja(VentanaQueBloquea());
     for (Ventana v : {Ventana::Juego, Ventana::Primero})
         if (!dueno && enlace_.ventana(v).isVisible()) dueno = &enlace_.ventana(v);
-    CajaDeMensaje caja(icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
-                     QString::fromStdString(titulo), QString::fromStdString(texto), QMessageBox::Ok, dueno);
-    EjecutarCaja(caja, enlace_.juego());
-    ContestarCaja(enlace_.programa());
+    caja_ = new CajaDeMensaje(c.icono == Icono::Aviso ? QMessageBox::Warning : QMessageBox::NoIcon,
+                              QString::fromStdString(c.titulo), QString::fromStdString(c.texto), QMessageBox::Ok, dueno);
+    MostrarCaja(caja_, &enlace_.juego(), [this](int) {
+        caja_ = nullptr;
+        enlace_.Atender(ContestarCaja);
+    });
 }
 
 void ToolkitQt::Terminar() {
     enlace_.juego().PararTemporizadores();
     // A box or side window drawn inside the game hides first: the game window under it would
-    // refuse to close while it waits for one.
-    OcultarLoDeDentro();
+    // refuse to close while it is there.
+    SacarTodoFuera(enlace_.juego());
+    delete caja_;
     for (Ventana v : {Ventana::Partidas, Ventana::YasTa, Ventana::CajaFuerte, Ventana::LibroAbierto, Ventana::Juego, Ventana::Primero})
         enlace_.ventana(v).close();
     salir_();

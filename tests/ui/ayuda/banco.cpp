@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -148,6 +149,14 @@ AlAbrirse::AlAbrirse(QWidget& ventana, std::function<void()> pasos) : ventana_(v
     vigia_.start();
 }
 
+bool Llega(const bool& hecho) {
+    QDeadlineTimer plazo(20000);
+    while (!hecho && !plazo.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return hecho;
+}
+
+bool AlAbrirse::Hecho() { return Llega(hecho_); }
+
 QImage EnPantalla(QWidget& ventana) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     QPaintDevice* d = ventana.backingStore()->paintDevice();
@@ -165,19 +174,33 @@ ResponderMensajes::ResponderMensajes() {
             std::string texto;
             for (const QLabel* l : d->findChildren<QLabel*>("seccion")) texto += l->text().toStdString() + "\n";
             QAbstractButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            vistos.push_back({d->windowTitle().toStdString(), texto, QMessageBox::NoIcon, 1,
+            vistos_.push_back({d->windowTitle().toStdString(), texto, QMessageBox::NoIcon, 1,
                               ok->text().remove('&').toStdString()});
             Clic(ok);
             return;
         }
         auto* m = qobject_cast<QMessageBox*>(arriba);
         if (!m || !m->isVisible()) return;
-        vistos.push_back({m->windowTitle().toStdString(), m->text().toStdString(), m->icon(),
+        vistos_.push_back({m->windowTitle().toStdString(), m->text().toStdString(), m->icon(),
                           static_cast<int>(m->buttons().size()),
                           m->button(QMessageBox::Ok)->text().remove('&').toStdString()});
         Clic(m->button(QMessageBox::Ok));
     });
     vigia_.start();
+}
+
+const std::vector<ResponderMensajes::Visto>& ResponderMensajes::Vistos() {
+    // A box shows once the event that asked for it is over; the loop runs until none is left.
+    QDeadlineTimer plazo(20000);
+    QDeadlineTimer calma(50);
+    while (!plazo.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QWidget* arriba = VentanaQueBloquea();
+        const bool caja = arriba && arriba->isVisible() && (qobject_cast<const QMessageBox*>(arriba) || arriba->objectName() == "Teclas");
+        if (caja) calma.setRemainingTime(50);
+        else if (calma.hasExpired()) break;
+    }
+    return vistos_;
 }
 
 }  // namespace garrofo::qt::test

@@ -97,7 +97,9 @@ void EnEscena(Banco& b, int16_t n);
 class AlAbrirse {
 public:
     AlAbrirse(QWidget& ventana, std::function<void()> pasos);
-    bool Hecho() const { return hecho_; }
+    // Lets the event loop run until the window has come and its steps are done (or a long while
+    // has passed): nothing waits in a window, so the player acts in it from here.
+    bool Hecho();
 
 private:
     QWidget& ventana_;
@@ -110,6 +112,11 @@ private:
 // Virgin; in the end window `antes` runs, then "Fin" is pressed. Checks that the program ended.
 void TirarElBrebaje(Banco& b, const std::function<void()>& antes = [] {});
 
+// Lets the event loop run until `hecho` is set (by a watcher of the test's, as a window it waited
+// for came), or a long while has passed; returns it. Nothing waits inside a window: the player's
+// steps there run from the loop.
+bool Llega(const bool& hecho);
+
 // Answers every message box shown while it lives with OK, after noting what it showed.
 class ResponderMensajes {
 public:
@@ -120,9 +127,11 @@ public:
         std::string boton;  // the OK button's words, without its mnemonic
     };
     ResponderMensajes();
-    std::vector<Visto> vistos;
+    // Every box shown so far, once the event loop has run until none is left on show.
+    const std::vector<Visto>& Vistos();
 
 private:
+    std::vector<Visto> vistos_;
     QTimer vigia_;
 };
 

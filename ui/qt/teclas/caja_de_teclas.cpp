@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -210,12 +211,10 @@ void MoverEnTeclas(QWidget* ventana, Orden o) {
 }
 
 void MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer) {
-    static bool abierta = false;
+    static QPointer<QDialog> abierta;
     if (abierta) return;
-    abierta = true;
-    CajaDeTeclas caja(dueno, leer);
-    EjecutarCaja(caja, juego);
-    abierta = false;
+    abierta = new CajaDeTeclas(dueno, leer);
+    MostrarCaja(abierta, &juego);
 }
 
 }  // namespace garrofo::qt

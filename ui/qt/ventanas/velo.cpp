@@ -173,13 +173,19 @@ void SacarFuera(QWidget& cosa, QWidget& juego) {
     if (juego.isVisible()) (d.focoDelJuego ? d.focoDelJuego.data() : &juego)->setFocus(Qt::OtherFocusReason);
 }
 
-int EjecutarCaja(QDialog& caja, QWidget& juego) {
-    if (caja.parentWidget() != &juego || !VaDentro(juego)) return caja.exec();
-    MostrarDentro(caja, juego);
-    // Already on show, exec() only waits; its loop quits when the box hides.
-    const int r = caja.exec();
-    SacarFuera(caja, juego);
-    return r;
+void MostrarCaja(QDialog* caja, QWidget* juego, std::function<void(int)> alContestar) {
+    const bool dentro = juego && caja->parentWidget() == juego && VaDentro(*juego);
+    QObject::connect(caja, &QDialog::finished, caja, [caja, j = QPointer<QWidget>(juego), dentro, alContestar](int r) {
+        if (dentro && j) SacarFuera(*caja, *j);
+        caja->deleteLater();
+        if (alContestar) alContestar(r);
+    });
+    if (dentro) {
+        MostrarDentro(*caja, *juego);
+        return;
+    }
+    caja->setWindowModality(Qt::ApplicationModal);
+    caja->show();
 }
 
 QWidget* LoDeDentro() {
@@ -188,9 +194,17 @@ QWidget* LoDeDentro() {
     return nullptr;
 }
 
-void OcultarLoDeDentro() {
-    for (auto d = pila.rbegin(); d != pila.rend(); ++d)
-        if (d->cosa) d->cosa->hide();
+void SacarTodoFuera(QWidget& juego) {
+    while (!pila.empty()) {
+        const QPointer<QWidget> cosa = pila.back().cosa;
+        if (!cosa) {
+            delete pila.back().velo;
+            pila.pop_back();
+            continue;
+        }
+        cosa->hide();
+        SacarFuera(*cosa, juego);
+    }
 }
 
 }  // namespace garrofo::qt

@@ -6,6 +6,8 @@
 // window, the message boxes and the keys box are drawn inside the game window instead: each
 // centred on a cover of its own that takes every press meant for what lies under it, with the
 // keyboard, and a window again once it hides. A box over the diary so covers the diary too.
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -25,16 +27,16 @@ void MostrarDentro(QWidget& cosa, QWidget& juego);
 // `juego` when it has no parent), its cover gone and the keyboard back where it was before it.
 void SacarFuera(QWidget& cosa, QWidget& juego);
 
-// Runs the dialog `caja`, made with the window it answers as its parent, until it is answered:
-// inside `juego` when it answers the game (or what is drawn inside it) and VaDentro holds, else
-// as a window of its own. Returns what exec() returns.
-int EjecutarCaja(QDialog& caja, QWidget& juego);
+// Shows the dialog `caja`, made with the window it answers as its parent, and returns at once:
+// inside `juego` (if given) when it answers the game (or what is drawn inside it) and VaDentro holds, else
+// as a modal window of its own. Once answered it is taken out, `alContestar` gets its result (what
+// exec() would have returned), and it is deleted.
+void MostrarCaja(QDialog* caja, QWidget* juego, std::function<void(int)> alContestar = {});
 
 // What is drawn inside the game window on top of the rest now, or none.
 QWidget* LoDeDentro();
 
-// The program ends: everything drawn inside hides, the top first, so that every loop waiting for
-// one returns; each caller then takes its own out.
-void OcultarLoDeDentro();
+// The program ends: everything drawn inside `juego` hides and is taken out, the top first.
+void SacarTodoFuera(QWidget& juego);
 
 }  // namespace garrofo::qt

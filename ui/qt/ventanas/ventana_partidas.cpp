@@ -9,6 +9,7 @@
 
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/dibujo/escala.h"
+#include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt {
@@ -105,11 +106,13 @@ void VentanaPartidas::Borrar() {
     if (fila < 0 || fila >= static_cast<int>(mostradas_.size()) || !mostradas_[static_cast<size_t>(fila)].autoguardado) return;
     const std::string pregunta = "¿Borrar la partida guardada automáticamente «" +
                                  TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]) + "»?";
-    QMessageBox caja(QMessageBox::Question, "Borrar", QString::fromStdString(pregunta),
-                     QMessageBox::Yes | QMessageBox::No, this);
-    caja.setDefaultButton(QMessageBox::No);
+    auto* caja = new QMessageBox(QMessageBox::Question, "Borrar", QString::fromStdString(pregunta),
+                                 QMessageBox::Yes | QMessageBox::No, this);
+    caja->setDefaultButton(QMessageBox::No);
     decir_(pregunta);
-    if (caja.exec() == QMessageBox::Yes) atender_(BorrarElegida);
+    MostrarCaja(caja, nullptr, [atender = atender_](int r) {
+        if (r == QMessageBox::Yes) atender(BorrarElegida);
+    });
 }
 
 }  // namespace garrofo::qt
