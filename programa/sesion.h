@@ -55,8 +55,8 @@ public:
     // An event of the front-end's own that shows `texto` (the zoom changed): said as a text.
     void Anunciar(const std::string& texto);
 
-    // The program's toolkit: what a handler showed before it waits inside a modal window or a
-    // message box is said first.
+    // The program's toolkit: what a handler showed before it opened a modal window or a message
+    // box is said first, then the window's own text.
     void Mostrar(Ventana v) override;
     void Ocultar(Ventana v) override;
     void MostrarModal(Ventana v) override;

@@ -161,8 +161,8 @@ void JugadorAlAzar::nuevoPrograma() {
     comprobar();
 }
 
-// One event, checked. While it waits in a modal window's loop, the loop asks for more events
-// through `dentro`, so the player goes on playing inside the diary, the safe or a message box.
+// One event, checked. The game's windows never wait in a loop of their own, but should anything
+// run one (a popup of Qt's), the loop asks for more events through `dentro`, so the player goes on.
 void JugadorAlAzar::evento() {
     const int nivel = ++profundidad_;
     const int bucle = QThread::currentThread()->loopLevel();

@@ -149,8 +149,8 @@ bool VentanaBase::ocupaLaPantalla() const { return windowState() & (Qt::WindowFu
 
 void VentanaBase::closeEvent(QCloseEvent* e) {
     // The desktop's close on the game under a window drawn inside it goes unheard, as it does
-    // under a modal window: the game's call is still waiting for that window. (The end of the
-    // program hides what is inside first.)
+    // under a modal window: that window blocks the game. (The end of the program takes out what
+    // is inside first.)
     if (const QWidget* dentro = LoDeDentro(); dentro && dentro != this && isAncestorOf(dentro)) {
         e->ignore();
         return;
