@@ -91,6 +91,8 @@ constexpr std::pair<std::string_view, std::string_view> kSignosSolos[] = {
     {"¿?", "signos de interrogación"},
     {"¡!", "signos de exclamación"},
 };
+// Said wherever they are; but × after a number is a zoom's factor ("2 aumentos"), / between
+// numbers a date's ("14 de 12"), and in a path its dots are said too.
 constexpr std::pair<std::string_view, std::string_view> kSimbolos[] = {
     {"→", "flecha derecha"}, {"←", "flecha izquierda"}, {"↑", "flecha arriba"}, {"↓", "flecha abajo"},
     {"+", "más"},           {"=", "igual"},            {"<", "menor que"},    {">", "mayor que"},
@@ -135,7 +137,6 @@ void palabraParaDecir(std::string_view w, std::string& r) {
                 r += w.substr(signos.size());
                 return;
             }
-    // A "/" between words, not a date's, makes it a path: its dots are said too.
     bool ruta = false;
     for (size_t i = w.find('/'); i != std::string_view::npos; i = w.find('/', i + 1))
         ruta |= !(i > 0 && esDigito(w, i - 1) && esDigito(w, i + 1));

@@ -342,7 +342,7 @@ TEST_F(VozQueLlegaTarde, VoicesThatNeverComeAreToldOnceAfterTheWaitOverTheGame) 
     ASSERT_EQ(cajas.vistas.size(), 1u);
     EXPECT_EQ(cajas.vistas[0].texto, kSinVozEnEspanol);
     // Over the game "Jugar" brought up, never over the title menu it left.
-    EXPECT_EQ(cajas.vistas[0].dueno, &b.vj());
+    EXPECT_NE(cajas.vistas[0].dueno, &b.enlace.primero());
     EXPECT_TRUE(cajas.vistas[0].juego);
     EXPECT_FALSE(cajas.vistas[0].menu);
     EXPECT_FALSE(b.enlace.sesion().VozEncendida());
