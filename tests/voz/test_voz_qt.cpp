@@ -313,7 +313,7 @@ protected:
 };
 
 TEST_F(VozQueLlegaTarde, SpeechWaitsForThemWithoutABoxAndJugarWorksMeanwhile) {
-    b.enlace.voz().intentos = 100000;  // the voices come when the test says
+    b.enlace.voz().intentos = 100000;  // the voices come when the test says, long before
     CajasVistas cajas(b);
     EmpezarYJugar();
     // Engines built again and again, each with no Spanish voice: speech is waiting, not off.
@@ -333,12 +333,14 @@ TEST_F(VozQueLlegaTarde, SpeechWaitsForThemWithoutABoxAndJugarWorksMeanwhile) {
                         Voz("Es la luna, con cara de imbecil... Pero es la luna.")}));
 }
 
-TEST_F(VozQueLlegaTarde, VoicesThatNeverComeAreToldOnceAfterTheWaitOverTheGame) {
-    b.enlace.voz().intentos = 100;
+TEST_F(VozQueLlegaTarde, VoicesThatNeverComeAreToldOnceWhenTheWaitEndsOverTheGame) {
+    b.enlace.voz().intentos = 100000;
     CajasVistas cajas(b);
     EmpezarYJugar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistas.empty(); }, 20000));
-    EXPECT_EQ(Motores(), 100) << "told before the wait was over";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Motores() >= 3; }, 10000)) << Motores();
+    EXPECT_TRUE(cajas.vistas.empty()) << "told while still waiting: " << cajas.vistas[0].texto;
+    b.enlace.voz().intentos = 0;  // the wait ends at the next build
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistas.empty(); }, 10000));
     ASSERT_EQ(cajas.vistas.size(), 1u);
     EXPECT_EQ(cajas.vistas[0].texto, kSinVozEnEspanol);
     // Over the game "Jugar" brought up, never over the title menu it left.

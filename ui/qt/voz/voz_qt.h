@@ -39,10 +39,11 @@ public:
     std::chrono::milliseconds plazoFijo{10000};
     std::chrono::milliseconds plazoPorLetra{200};
     // A speech-dispatcher still starting, or going away after the last run, lists no Spanish voice
-    // for a moment: at the start the engine is built again, this long apart, this many times,
-    // before speech stops for want of one. What is asked meanwhile waits for the voice.
+    // for a moment: at the start the engine is built again, this long apart, this many times in
+    // all, before speech stops for want of one. What is asked meanwhile waits for the voice.
+    // Read on the voice's thread at each build: lowered, the wait ends at the next one.
     std::chrono::milliseconds esperaEntreIntentos{500};
-    int intentos = 16;
+    std::atomic<int> intentos{16};
     // Called on the window thread when speech has stopped for good, with the reason for the player.
     std::function<void(const QString&)> alFallar;
 
