@@ -201,11 +201,14 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     // since the page was being read).
     esperado.push_back(Voz("Ya lo he leido todo"));
     esperado.insert(esperado.end(), {Voz("Hablar con"), Voz("Hablar con Biblia"), Voz(kRespuestaHablar)});
-    // The brew and the Virgin picked at once: the half sentence waiting behind "Usar" gives way.
+    // The brew and the Virgin picked at once: the half sentence cuts off "Usar" and is cut off in
+    // turn. Whether the engine had begun it by then is the engine thread's pace, not the game's.
     esperado.insert(esperado.end(), {Voz("Usar"), Voz("Usar Brebaje Lunar con Virgen")});
     for (std::string_view t : {kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
     esperado.push_back(Voz(LineaDePistas(0)));
-    EXPECT_EQ(Grabado(), esperado);
+    Dicho grabado = Grabado();
+    std::erase(grabado, Voz("Usar Brebaje Lunar con"));
+    EXPECT_EQ(grabado, esperado);
 }
 
 // ---- when the voice cannot speak: one "Aviso", speech off, the game goes on
