@@ -19,6 +19,11 @@ struct Visto {
     bool operator==(const Visto&) const = default;
 };
 
+// A text as it is said: the signs an engine says nothing for, and that carry a meaning the
+// sentence's words do not, in words ("Lineas, ¿?, Huella" as "Lineas, signos de interrogación,
+// Huella"). What a window shows keeps its signs; only what is queued for speech changes.
+std::string ParaDecir(std::string_view texto);
+
 class Lector {
 public:
     explicit Lector(Voz& voz) : voz_(voz) {}
@@ -44,6 +49,9 @@ public:
 private:
     void texto(const std::string& t);
     void nombre(const std::string& n);
+    // Every text reaches the engine through these two, its signs in words.
+    void decir(std::string_view t) { voz_.Decir(ParaDecir(t)); }
+    void anadir(std::string_view t) { voz_.Anadir(ParaDecir(t)); }
 
     Voz& voz_;
     bool encendido_ = false;
@@ -52,9 +60,6 @@ private:
     bool confirmando_ = false;   // the confirmation of turning on is what was said last
     Visto visto_;
 };
-
-// A button's caption as it is said: a caption of signs alone ("¿?") in words.
-std::string ParaDecir(std::string_view nombre);
 
 // The texts spoken on turning speech on and off.
 extern const std::string_view kVozEncendida;

@@ -156,7 +156,7 @@ TEST(Pistas, AskingForTheAnswerAndDoingItReachesTheEnd) {
         const Respuesta r = RespuestaDesde(fila, b.j().pantalla);
         Pedir(b);
         ASSERT_EQ(Mostrada(b), ConLaEntrada(r.texto));
-        EXPECT_EQ(b.voz.dicho.back(), "D " + ConLaEntrada(r.texto)) << "a hint is said at each ask, repeats too";
+        EXPECT_EQ(b.voz.dicho.back(), "D " + ParaDecir(ConLaEntrada(r.texto))) << "a hint is said at each ask, repeats too";
         EXPECT_EQ(FaltaEnOrden(r.texto, NombresDe(r.jugadas)), "") << r.texto;
         for (const Jugada& jugada : r.jugadas) {
             Hacer(b, jugada, finales);

@@ -1,6 +1,7 @@
 // Reading aloud: what is said, in which order, and what a name may not cut off.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,16 +9,28 @@
 #include "en_directorio.h"
 #include "fake_toolkit.h"
 #include "jugador.h"
+#include "voz_grabada.h"
+#include "programa/acciones.h"
+#include "programa/autoguardar.h"
+#include "programa/lista_de_teclas.h"
+#include "programa/partidas.h"
+#include "programa/primero.h"
+#include "save/autoguardados.h"
+#include "save/lugar.h"
+#include "save/motivo.h"
+#include "save/partida.h"
+#include "scenes/hotspots.h"
+#include "scenes/lugares.h"
+#include "side/caja.h"
 #include "side/diario.h"
 #include "side/fin.h"
 #include "story/conversaciones.h"
 #include "story/filas.h"
-#include "programa/primero.h"
-#include "save/partida.h"
-#include "side/caja.h"
-#include "voz_grabada.h"
+#include "story/pistas.h"
 #include "programa/ventanas_laterales.h"
 #include "programa/guardar_cargar.h"
+#include "tests/comun/signos_callados.h"
+#include "tests/comun/textos_dichos.h"
 
 namespace garrofo::test {
 namespace {
@@ -50,18 +63,6 @@ struct BancoDeVoz : Banco {
         Atender([](Programa& p) { PulsarSiguiente(p.juego()); });
     }
 };
-
-std::string Pagina(int n) {
-    const PaginaDiario& pag = PaginasDelDiario()[n - 1];
-    std::string cuerpo;
-    for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
-    return "Página " + std::to_string(n) + " de 7.\n" + std::string(pag.fecha) + "\n" + cuerpo;
-}
-
-// A line of the Virgin's dialogue as it is said: who says it, then the line.
-std::string LineaDeLaVirgen(size_t i) {
-    return (i % 2 == 0 ? "Monje: " : "Virgen: ") + std::string(GuionDe(Companero::Virgen)[i]);
-}
 
 // A reply, the Virgin's whole dialogue, the diary opened and turned, a refusal, the end.
 Dicho JugarUnRato(BancoDeVoz& b) {
@@ -111,8 +112,9 @@ TEST(Voz, AShortPlayIsSaidInTheOrderItIsShown) {
         "A ¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios y todo!!.",
         "D Hablar con", "D Hablar con Virgen",
     };
-    for (size_t i = 0; i < virgen.size(); ++i) esperado.push_back((i == 0 ? "A " : "D ") + LineaDeLaVirgen(i));
-    esperado.insert(esperado.end(), {"D Mirar", "D Mirar Diario", "A " + Pagina(1), "D " + Pagina(2)});
+    for (size_t i = 0; i < virgen.size(); ++i)
+        esperado.push_back((i == 0 ? "A " : "D ") + LineaDicha(Companero::Virgen, i));
+    esperado.insert(esperado.end(), {"D Mirar", "D Mirar Diario", "A " + PaginaDicha(1), "D " + PaginaDicha(2)});
     esperado.insert(esperado.end(), {"D Hablar con", "D Hablar con Biblia", "A " + std::string(kRespuestaHablar)});
     esperado.insert(esperado.end(), {"D Usar", "D Usar Brebaje Lunar con", "D Usar Brebaje Lunar con Virgen"});
     esperado.push_back("A " + std::string(kTituloFin));
@@ -327,7 +329,7 @@ const CasoDeGuia kGuia[] = {
          b.s.Anunciar("Zoom 2×");
          b.s.NombreEnfocado("Jugar");
      },
-     {"D Zoom 2×"}},
+     {"D Zoom 2 aumentos"}},
     {"turned off it says so, then nothing",
      [](BancoDeVoz& b) {
          b.s.ApagarVoz();
@@ -379,9 +381,106 @@ TEST(Voz, ClosingTheDiaryStopsItsPage) {
     };
     b.Verbo(V::Mirar);
     b.Lista("Diario");
-    EXPECT_EQ(b.voz.dicho.back(), "A " + Pagina(1));
+    EXPECT_EQ(b.voz.dicho.back(), "A " + PaginaDicha(1));
     EXPECT_FALSE(b.voz.hablando);
 }
+
+// ---- signs: what a voice would drop with its meaning is said in words; the windows keep them
+
+// Every text the core sends to speech: replies and sentences of the story, the dialogues, the
+// diary, the hints, the end, the boxes, the keys list, the names pointed at or focused, the
+// saved games' entries.
+std::vector<std::string> TextosDelJuego() {
+    std::vector<std::string> t;
+    auto fila = [&](const Fila& f) {
+        t.insert(t.end(), f.frases.begin(), f.frases.end());
+        for (const garrofo::Paso& p : f.pasos)
+            if (!p.texto.empty()) t.emplace_back(p.texto);
+    };
+    for (const Fila& f : FilasComunes()) fila(f);
+    for (int16_t e = 1; e <= 12; ++e) {
+        for (const Fila& f : FilasDeEscena(e)) fila(f);
+        t.emplace_back(NombreDeLugar(e));
+    }
+    for (std::string_view r : RespuestasAlAzar()) t.emplace_back(r);
+    for (std::string_view r : {kRespuestaMirar, kRespuestaHablar, kRespuestaIr, kTodosLosIngredientes})
+        t.emplace_back(r);
+    t.insert(t.end(), ObjetosDelJuego().begin(), ObjetosDelJuego().end());
+    for (const Hotspot& h : Hotspots()) t.emplace_back(h.nombre);
+    for (garrofo::Actor a : {garrofo::Actor::Virgen, garrofo::Actor::Fantasma}) t.emplace_back(NombreDeActor(a));
+    for (Companero c : {Companero::Virgen, Companero::Fantasma})
+        for (size_t i = 0; i < GuionDe(c).size(); ++i) t.push_back(LineaDicha(c, i));
+    for (int n = 1; n <= static_cast<int>(PaginasDelDiario().size()); ++n) t.push_back(PaginaDicha(n));
+    for (const FilaDePista& f : FilasDePistas()) {
+        for (std::string_view texto : {f.empujon, f.indicacion, f.respuesta})
+            t.push_back(std::string(kPista) + std::string(texto));
+        for (int16_t e = 1; e <= 12; ++e) t.push_back(std::string(kPista) + RespuestaDesde(f, e).texto);
+    }
+    for (const BotonSimbolo& b : BotonesDeLaCaja()) t.emplace_back(b.caption);
+    for (int n = 0; n <= 3; ++n) t.push_back(LineaDePistas(n));
+    for (std::string_view texto : {kTituloFin, kTextoFin, kCajaFuerteAbierta, kHistoria, kPartidaGuardada,
+                                   kPartidaCargada, kNoSePuedeCargar, kVozEncendida, kVozApagada})
+        t.emplace_back(texto);
+    for (const SeccionDeTeclas& s : SeccionesDeTeclas()) t.push_back(SeccionParaDecir(s));
+    // The boxes that name a file, with the player's own folders and a name of the kind a player has.
+    const std::string motivo = MotivoDelSistema(EACCES);
+    for (const std::string& ruta : {RutaDePartida(true), std::string("/home/ana_m/partidas/partida-2.sav")}) {
+        t.push_back(NoSeHaGuardado(ruta, motivo));
+        t.push_back(NoSeCarga(ruta, motivo));
+    }
+    t.push_back(NoSeAutoguarda(CarpetaDeAutoguardados(), motivo));
+    EntradaDePartida sana{.ruta = "a", .cuando = 1'797'000'000'000'000'000,
+                          .partida = Partida{.objetos = {"Biblia", "Llave Pequeña"}, .pantalla = 5}, .motivo = ""};
+    EntradaDePartida rota{.ruta = "b", .autoguardado = false, .partida = std::nullopt, .motivo = motivo};
+    for (const EntradaDePartida& e : {sana, rota}) t.push_back(TextoDeEntrada(e));
+    return t;
+}
+
+TEST(VozYSignos, EveryTextOfTheGameSaysItsSignsAndTheRestAsItIs) {
+    size_t conSignosCallados = 0;
+    for (const std::string& t : TextosDelJuego()) {
+        const std::string dicho = ParaDecir(t);
+        EXPECT_EQ(SignosCallados(dicho), std::vector<std::string>{}) << "said as: " << dicho;
+        // A text a voice already says whole is queued byte for byte.
+        if (SignosCallados(t).empty()) EXPECT_EQ(dicho, t);
+        else ++conSignosCallados;
+    }
+    // The game has them: the safe's symbol in a hint, the keys' signs, the dates of the saved games.
+    EXPECT_GE(conSignosCallados, 3u);
+}
+
+// What the signs become, where the word matters to a player who only listens.
+TEST(VozYSignos, SignsSaidInWords) {
+    const std::pair<std::string_view, std::string_view> casos[] = {
+        {"Lineas, ¿?, Huella.", "Lineas, signos de interrogación, Huella."},
+        {"¿?", "signos de interrogación"},
+        {"Zoom 2×", "Zoom 2 aumentos"},
+        {"Zoom 1,5×", "Zoom 1,5 aumentos"},
+        {"Zoom 1×", "Zoom 1 aumento"},
+        {"14/12/2026 05:00.", "14 de 12 de 2026 05:00."},
+        {"en «/home/ana_m/.local/partida»: No", "en «barra home barra ana guion bajo m barra punto local barra partida»: No"},
+        {"→: Siguiente. 50% + 2", "flecha derecha: Siguiente. 50 por ciento más 2"},
+        {"Mmm... ¿Qué? ¡Coño!, (vale) 'pa los pobres' yas'ta...", "Mmm... ¿Qué? ¡Coño!, (vale) 'pa los pobres' yas'ta..."},
+    };
+    for (const auto& [texto, dicho] : casos) EXPECT_EQ(ParaDecir(texto), dicho) << texto;
+}
+
+// The safe's answer names one symbol by signs alone: on the window as it is, in speech in words.
+TEST(VozYSignos, TheSafesLastHintIsQueuedWithItsSignSaid) {
+    BancoDeVoz b;
+    b.Atender(PulsarJugar);
+    b.Atender([](Programa& p) {
+        IrAPantalla(p.juego(), 11, 3000, Holder::Prota1, Cambio::Igual, Cambio::Igual);
+        for (const char* o : {"Tarro", "Llave Pequeña", "Rata Muerta", "Diario", "Migas"}) CogerObjeto(p.juego(), o);
+        p.pistas.hechos.set();
+    });
+    b.s.EncenderVoz();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Hacer(b.s, Orden::Pista));
+    EXPECT_EQ(b.j().pista.caption, "Pista: «Usar Caja Fuerte» y pulsa: Antorcha, Sonrisa, Lineas, ¿?, Huella.");
+    EXPECT_EQ(b.voz.dicho.back(),
+              "D Pista: «Usar Caja Fuerte» y pulsa: Antorcha, Sonrisa, Lineas, signos de interrogación, Huella.");
+}
+
 
 }  // namespace
 }  // namespace garrofo::test

@@ -2,7 +2,9 @@
 // notes every text it is asked to say, with the name of the thread that asked, in the file
 // GRABADORA_ARCHIVO ("thread\ttext\0" per say). GRABADORA_MODO, read when the engine is built,
 // makes it misbehave: "atascada" stays Speaking for ever, "sin-espanol" has no Spanish voice,
-// "sin-servicio" is in Error from the start, as the real one is with no daemon to talk to.
+// "sin-servicio" is in Error from the start, as the real one is with no daemon to talk to;
+// "tarde" lists its Spanish voices only once the file GRABADORA_VOCES is there when it is built, as
+// a speech-dispatcher still starting lists none, and notes "motor" at each build.
 // GRABADORA_LENTA=ms makes building it take that long, as the real one does.
 #include <QFile>
 #include <QLocale>
@@ -21,11 +23,16 @@ public:
           modo_(qEnvironmentVariable("GRABADORA_MODO")),
           archivo_(qEnvironmentVariable("GRABADORA_ARCHIVO")) {
         QThread::msleep(qEnvironmentVariableIntValue("GRABADORA_LENTA"));
+        if (modo_ == "tarde") {
+            sinEspanol_ = !QFile::exists(qEnvironmentVariable("GRABADORA_VOCES"));
+            QFile f(archivo_);
+            if (f.open(QIODevice::Append)) f.write(QByteArray("motor\t") + '\0');
+        }
         locale_ = availableLocales().first();
     }
 
     QList<QLocale> availableLocales() const override {
-        if (modo_ == "sin-espanol") return {QLocale(QLocale::English, QLocale::UnitedStates)};
+        if (modo_ == "sin-espanol" || sinEspanol_) return {QLocale(QLocale::English, QLocale::UnitedStates)};
         return {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Spanish, QLocale::Mexico),
                 QLocale(QLocale::Spanish, QLocale::Spain)};
     }
@@ -84,6 +91,7 @@ private:
     }
 
     QString modo_, archivo_;
+    bool sinEspanol_ = false;  // "tarde", built before the voices came
     int vez_ = 0;  // the say under way
     QLocale locale_;
     QTextToSpeech::State estado_ = QTextToSpeech::Ready;

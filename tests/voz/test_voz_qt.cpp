@@ -3,6 +3,7 @@
 // and what a short play on the real windows makes it say.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "story/conversaciones.h"
 #include "story/filas.h"
 #include "ui/qt/teclas/teclas.h"
+#include "tests/comun/textos_dichos.h"
 #include "voz/lector.h"
 
 namespace garrofo::qt::test {
@@ -148,18 +150,6 @@ TEST_F(VozGrabada, RememberedOnItStartsOn) {
     EXPECT_TRUE(b.enlace.sesion().VozEncendida());
 }
 
-std::string Pagina(int n) {
-    const PaginaDiario& pag = PaginasDelDiario()[n - 1];
-    std::string cuerpo;
-    for (std::string_view l : pag.lineas) cuerpo += (cuerpo.empty() ? "" : " ") + std::string(l);
-    return "Página " + std::to_string(n) + " de 7.\n" + std::string(pag.fecha) + "\n" + cuerpo;
-}
-
-// A line of the Virgin's dialogue as it is said: who says it, then the line.
-std::string LineaDeLaVirgen(size_t i) {
-    return (i % 2 == 0 ? "Monje: " : "Virgen: ") + std::string(GuionDe(Companero::Virgen)[i]);
-}
-
 TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
     b.enlace.Empezar();
     b.enlace.CambiarVoz(true, false);
@@ -204,18 +194,21 @@ TEST_F(VozGrabada, AShortPlayOnTheWindowsIsSaidByteForByte) {
                    Voz("¡AAHHH!, es un fantasma... No sabía que existían... ¡¡joder, a lo mejor incluso existe Dios "
                        "y todo!!."),
                    Voz("Hablar con"), Voz("Hablar con Virgen")};
-    for (size_t i = 0; i < GuionDe(Companero::Virgen).size(); ++i) esperado.push_back(Voz(LineaDeLaVirgen(i)));
+    for (size_t i = 0; i < GuionDe(Companero::Virgen).size(); ++i) esperado.push_back(Voz(garrofo::test::LineaDicha(Companero::Virgen, i)));
     esperado.insert(esperado.end(), {Voz("Mirar"), Voz("Mirar Diario")});
-    for (int pagina : {1, 2}) esperado.push_back(Voz(Pagina(pagina)));
+    for (int pagina : {1, 2}) esperado.push_back(Voz(garrofo::test::PaginaDicha(pagina)));
     // The diary's button takes the focus from the one its window gave it first (dropped then,
     // since the page was being read).
     esperado.push_back(Voz("Ya lo he leido todo"));
     esperado.insert(esperado.end(), {Voz("Hablar con"), Voz("Hablar con Biblia"), Voz(kRespuestaHablar)});
-    // The brew and the Virgin picked at once: the half sentence waiting behind "Usar" gives way.
+    // The brew and the Virgin picked at once: the half sentence cuts off "Usar" and is cut off in
+    // turn. Whether the engine had begun it by then is the engine thread's pace, not the game's.
     esperado.insert(esperado.end(), {Voz("Usar"), Voz("Usar Brebaje Lunar con Virgen")});
     for (std::string_view t : {kTituloFin, kTextoFin}) esperado.push_back(Voz(t));
     esperado.push_back(Voz(LineaDePistas(0)));
-    EXPECT_EQ(Grabado(), esperado);
+    Dicho grabado = Grabado();
+    std::erase(grabado, Voz("Usar Brebaje Lunar con"));
+    EXPECT_EQ(grabado, esperado);
 }
 
 // ---- when the voice cannot speak: one "Aviso", speech off, the game goes on
@@ -237,6 +230,8 @@ TEST_P(VozQueFalla, OneAvisoAndTheGameGoesOn) {
     qputenv("GRABADORA_MODO", f.modo);
     b.enlace.voz().plazoFijo = std::chrono::milliseconds(300);
     b.enlace.voz().plazoPorLetra = std::chrono::milliseconds(0);
+    b.enlace.voz().esperaEntreIntentos = std::chrono::milliseconds(10);
+    b.enlace.voz().intentos = 3;
     ResponderMensajes cajas;
     Opciones o;
     o.voz = true;
@@ -263,6 +258,104 @@ const Fallo kFallos[] = {
     {"no daemon to speak through", "grabadora", "sin-servicio", kSinServicioDeVoz},
 };
 INSTANTIATE_TEST_SUITE_P(Fallos, VozQueFalla, ::testing::ValuesIn(kFallos));
+
+// ---- a speech-dispatcher still starting lists its voices late: speech waits for them
+
+// Each message box as it comes up, with the windows on show under it, answered with OK.
+class CajasVistas {
+public:
+    struct Vista {
+        std::string texto;
+        QWidget* dueno;
+        bool menu, juego;  // the title menu, the game window: on show
+    };
+    explicit CajasVistas(Banco& b) {
+        vigia_.setInterval(5);
+        QObject::connect(&vigia_, &QTimer::timeout, [this, &b] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                    vistas.push_back({m->text().toStdString(), m->parentWidget(), b.enlace.primero().isVisible(),
+                                      b.vj().isVisible()});
+                    m->button(QMessageBox::Ok)->click();
+                    return;
+                }
+        });
+        vigia_.start();
+    }
+    std::vector<Vista> vistas;
+
+private:
+    QTimer vigia_;
+};
+
+class VozQueLlegaTarde : public VozGrabada {
+protected:
+    void SetUp() override {
+        VozGrabada::SetUp();
+        voces_ = dir_.filePath("voces");
+        qputenv("GRABADORA_MODO", "tarde");
+        qputenv("GRABADORA_VOCES", voces_.toUtf8());
+        b.enlace.voz().esperaEntreIntentos = std::chrono::milliseconds(10);
+    }
+    // How often the engine has been built.
+    int Motores() const {
+        const Dicho d = Grabado();
+        return static_cast<int>(std::count(d.begin(), d.end(), "motor\t"));
+    }
+    void LleganLasVoces() { ASSERT_TRUE(QFile(voces_).open(QIODevice::WriteOnly)); }
+    // Started with --voz, "Jugar" pressed at once, before the engine could have told anything.
+    void EmpezarYJugar() {
+        Opciones o;
+        o.voz = true;
+        b.enlace.Empezar(o);
+        Clic(b.enlace.primero().controles().De<QWidget>("jugar"));
+        ASSERT_TRUE(b.vj().isVisible());
+    }
+
+    QString voces_;
+};
+
+TEST_F(VozQueLlegaTarde, SpeechWaitsForThemWithoutABoxAndJugarWorksMeanwhile) {
+    b.enlace.voz().intentos = 100000;  // the voices come when the test says, long before
+    CajasVistas cajas(b);
+    EmpezarYJugar();
+    // Engines built again and again, each with no Spanish voice: speech is waiting, not off.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Motores() >= 3; }, 10000)) << Motores();
+    EXPECT_TRUE(b.enlace.sesion().VozEncendida());
+    EXPECT_TRUE(b.enlace.voz().Hablando()) << "what was asked waits for the voice";
+    LleganLasVoces();
+    Escuchar();
+    Hacer(b, "Mirar", "Luna");
+    Escuchar();
+    EXPECT_TRUE(cajas.vistas.empty()) << cajas.vistas[0].texto;
+    EXPECT_TRUE(b.enlace.sesion().VozEncendida());
+    // The scene entered while the engine waited cut off the greeting, as any text does; then the reply.
+    Dicho d = Grabado();
+    std::erase(d, "motor\t");
+    EXPECT_EQ(d, (Dicho{"idioma\tes_ES", Voz("La fachada"), Voz("Mirar"), Voz("Mirar Luna"),
+                        Voz("Es la luna, con cara de imbecil... Pero es la luna.")}));
+}
+
+TEST_F(VozQueLlegaTarde, VoicesThatNeverComeAreToldOnceWhenTheWaitEndsOverTheGame) {
+    b.enlace.voz().intentos = 100000;
+    CajasVistas cajas(b);
+    EmpezarYJugar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Motores() >= 3; }, 10000)) << Motores();
+    EXPECT_TRUE(cajas.vistas.empty()) << "told while still waiting: " << cajas.vistas[0].texto;
+    b.enlace.voz().intentos = 0;  // the wait ends at the next build
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistas.empty(); }, 10000));
+    ASSERT_EQ(cajas.vistas.size(), 1u);
+    EXPECT_EQ(cajas.vistas[0].texto, kSinVozEnEspanol);
+    // Over the game "Jugar" brought up, never over the title menu it left.
+    EXPECT_NE(cajas.vistas[0].dueno, &b.enlace.primero());
+    EXPECT_TRUE(cajas.vistas[0].juego);
+    EXPECT_FALSE(cajas.vistas[0].menu);
+    EXPECT_FALSE(b.enlace.sesion().VozEncendida());
+    Hacer(b, "Mirar", "Luna");
+    EXPECT_EQ(b.j().resultado.caption, "Es la luna, con cara de imbecil... Pero es la luna.");
+    QTest::qWait(100);
+    EXPECT_EQ(cajas.vistas.size(), 1u);
+}
 
 }  // namespace
 }  // namespace garrofo::qt::test

@@ -26,7 +26,7 @@ void Enlace::EmpezarVoz(const Ajustes& a) {
     QObject::connect(qApp, &QApplication::focusChanged, teclas_.get(), [this](QWidget*, QWidget* ahora) {
         // A window being hidden hands its focus on inside itself: not a button the player can reach.
         auto* boton = qobject_cast<QAbstractButton*>(ahora);
-        if (boton && boton->isVisible()) sesion_.NombreEnfocado(boton->text().toStdString());
+        if (boton && boton->isVisible()) sesion_.NombreEnfocado(NombreDeBoton(*boton));
     });
     if (a.voz) CambiarVoz(true, false);
 }

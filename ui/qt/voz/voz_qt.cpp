@@ -8,7 +8,9 @@
 #include <cstring>
 #include <deque>
 
+#include <QAbstractButton>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QMetaObject>
 #include <QTextToSpeech>
@@ -34,6 +36,10 @@ const char* const kSinVozEnEspanol =
 const char* const kVozAtascada =
     "Se ha dejado de leer en voz alta: la voz se ha quedado atascada. Comprueba el sonido; "
     "Ctrl+L vuelve a encenderla.";
+
+std::string NombreDeBoton(const QAbstractButton& boton) {
+    return boton.text().replace(QRegularExpression("&(.)"), "\\1").toStdString();
+}
 
 namespace {
 
@@ -83,23 +89,15 @@ public:
         corte_.setSingleShot(true);
         corte_.setInterval(300);
         QObject::connect(&corte_, &QTimer::timeout, this, [this] { acabado(); });
+        reintento_.setSingleShot(true);
+        QObject::connect(&reintento_, &QTimer::timeout, this, [this] { construir(); });
     }
 
     void Preparar() {
-        if (tts_) return;
+        if (tts_ || reintento_.isActive()) return;
         roto_ = false;
-        if (!QTextToSpeech::availableEngines().contains(voz_.motor)) return fallar(kSinMotorDeVoz);
-        tts_ = std::make_unique<QTextToSpeech>(voz_.motor);
-        if (tts_->state() == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
-        const QLocale es = Espanol(tts_->availableLocales());
-        if (es.language() != QLocale::Spanish) return fallar(kSinVozEnEspanol);
-        tts_->setLocale(es);
-        QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-            if (s == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
-            if (s == QTextToSpeech::Speaking) yaHablo_ = true;
-            if (s == QTextToSpeech::Ready) acabado();
-        });
-        siguiente();
+        intento_ = 0;
+        construir();
     }
 
     void Pedir(const QString& texto, uint64_t n, bool cortar) {
@@ -112,6 +110,7 @@ public:
     void Apagar() {
         perro_.stop();
         corte_.stop();
+        reintento_.stop();
         // Later, since this may run inside one of the engine's own signals.
         if (tts_) tts_.release()->deleteLater();
         diciendo_ = false;
@@ -119,6 +118,30 @@ public:
     }
 
 private:
+    void construir() {
+        if (!QTextToSpeech::availableEngines().contains(voz_.motor)) return fallar(kSinMotorDeVoz);
+        auto tts = std::make_unique<QTextToSpeech>(voz_.motor);
+        const QLocale es = Espanol(tts->availableLocales());
+        const char* porque = tts->state() == QTextToSpeech::Error ? sinServicio(voz_.motor, yaHablo_)
+                             : es.language() != QLocale::Spanish  ? kSinVozEnEspanol
+                                                                  : nullptr;
+        if (porque) {
+            // The service answers, or is there to be started: its voices may be a moment away.
+            // The engine lists them once, when it is built; a new one is asked.
+            const bool puedeVenir = porque == kSinVozEnEspanol || porque == kServicioQueNoArranca;
+            if (puedeVenir && ++intento_ < voz_.intentos) return reintento_.start(voz_.esperaEntreIntentos);
+            return fallar(porque);
+        }
+        tts_ = std::move(tts);
+        tts_->setLocale(es);
+        QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
+            if (s == QTextToSpeech::Error) return fallar(sinServicio(voz_.motor, yaHablo_));
+            if (s == QTextToSpeech::Speaking) yaHablo_ = true;
+            if (s == QTextToSpeech::Ready) acabado();
+        });
+        siguiente();
+    }
+
     void cortarTodo() {
         cola_.clear();
         // The next text waits for the engine to say it has stopped, or for a moment.
@@ -138,11 +161,13 @@ private:
 
     void siguiente() {
         if (diciendo_) return;
-        if (roto_ || !tts_) cola_.clear();  // off, or failed: what is asked is dropped
+        // Off, or failed: what is asked is dropped. Waiting for the voices, it waits too.
+        if (roto_ || (!tts_ && !reintento_.isActive())) cola_.clear();
         if (cola_.empty()) {
             voz_.atendidos_.store(ultimo_);
             return;
         }
+        if (!tts_) return;
         const QString t = cola_.front();
         cola_.pop_front();
         diciendo_ = true;
@@ -164,10 +189,12 @@ private:
     std::deque<QString> cola_;
     QTimer perro_{this};  // the watchdog
     QTimer corte_{this};
+    QTimer reintento_{this};  // the next build, while the voices may still come
     bool diciendo_ = false;
     bool roto_ = false;  // failed: nothing more is said until the next Preparar
     bool yaHablo_ = false;  // the service has spoken this run: a failure now means it went away
     uint64_t ultimo_ = 0;
+    int intento_ = 0;  // builds that found no voice yet
 };
 
 VozQt::VozQt() : locutor_(new Locutor(*this)) {
