@@ -137,7 +137,7 @@ TEST(Voz, EveryMessageBoxIsSaid) {
     b.Atender(PulsarHistoria);
     ASSERT_EQ(b.tk.mensajes.size(), 1u);
     EXPECT_EQ(b.voz.dicho, Dicho{"D " + std::string(kHistoria)});
-    b.Atender([](Programa& p) { p.tk.Mensaje("Partida guardada", "Aviso", Icono::Ninguno); });
+    b.Atender([](Programa& p) { p.Mensaje("Partida guardada", "Aviso", Icono::Ninguno); });
     EXPECT_EQ(b.voz.dicho.back(), "D Partida guardada");
 }
 
