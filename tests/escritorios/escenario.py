@@ -96,6 +96,11 @@ class Escritorio:
     def centrada(self, cual, caja, juego):
         raise NotImplementedError
 
+    def ventana_aparte(self, cual, caja, juego, debajo):
+        """Whether box `cual`, to be drawn inside the game, came as a window of its own; None
+        where the boxes are windows of their own."""
+        return None
+
     def delante(self, cual, caja, antes):
         """Box `cual` still in front with the keyboard; `antes` is how it looked."""
         raise NotImplementedError
@@ -187,6 +192,7 @@ def caja_sobre_el_juego(e, exigir, cual, juego, donde, nombre):
         return
     print(que, "en", caja)
     exigir(e.centrada(cual, caja, juego), "%s no está centrada sobre el juego" % que)
+    exigir(not e.ventana_aparte(cual, caja, juego, debajo), "%s sale como ventana aparte" % que)
     visto = e.quieta(caja, nombre)
     exigir(colores(visto.datos) > 3, "%s no se ve pintada" % que)
     # The game's black margin, right of the list, at the window's middle height.

@@ -60,15 +60,18 @@ class EscritorioWayland(Escritorio):
             bien = all(blancos(self.captura(r).datos) < 0.2 for r in lados)
         else:
             bien = all(abs(caja[k] + caja[k + 2] - juego[k] - juego[k + 2]) <= 4 for k in (0, 1))
-        aparte = self.ventana_aparte(cual, caja)
-        if aparte:
-            print("%s sale como ventana aparte" % cual)
-        return bien and not aparte
+        return bien
 
-    def ventana_aparte(self, cual, caja):
-        """Whether the box came as a window of its own, where the compositor can tell; a window of
-        its own would get a title bar, and its button to minimise the window the game waits for."""
-        return False
+    def ventana_aparte(self, cual, caja, juego, debajo):
+        """Whether the box came as a window of its own: it would get a title bar just above it,
+        and its button to minimise the window the game waits for. The game's cover over what is
+        under a box drawn inside only darkens it: whatever the decoration's look, a title bar
+        would show lighter than the game was there (`debajo`, a capture of `juego`)."""
+        r = (caja[0] + 8, caja[1] - 24, caja[2] - 8, caja[1] - 8)
+        ahora = self.captura(r).datos
+        antes = debajo.recorte((r[0] - juego[0], r[1] - juego[1], r[2] - juego[0], r[3] - juego[1])).datos
+        mas_claros = sum(1 for i in range(0, len(ahora), 4) if sum(ahora[i:i + 3]) > sum(antes[i:i + 3]) + 24)
+        return mas_claros / (len(ahora) // 4) > 0.1
 
     def delante(self, cual, caja, antes):
         return parecido(self.captura(caja).datos, antes.datos) > 0.95
