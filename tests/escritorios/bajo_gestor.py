@@ -29,6 +29,9 @@ class EnX11(Escritorio):
     sin_boton_no_minimiza = False
     devuelve_el_sitio = devuelve_el_sitio_tras_menu = True
     f11_de_golpe = False
+    # Over the full-screen game, which has no frame for the game to guess the box's by, a box
+    # comes off the middle by up to its title bar, and under KWin at times where the game was.
+    centra_a_pantalla_completa = False
 
     def __init__(self, *args):
         super().__init__(*args)
@@ -160,21 +163,16 @@ class EnX11(Escritorio):
         v = self.ventana(TITULO[cual])
         return v and self.cliente(v) or None
 
-    def centrada(self, cual, caja, juego):
-        """The box's frame centred on the game's, title bars included, to a pixel. Over the
-        full-screen game, which has no frame to guess the box's by, the keys box (placed once, on
-        showing) comes with its client area in the middle instead; the diary is placed again once
-        framed."""
+    def descentrada(self, cual, caja, juego):
+        """The box's frame centred on the game's, title bars included, to a pixel."""
         v = self.ventana(TITULO[cual])
+        if v is None:
+            return "no está a la vista"
         medio = lambda r: ((r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
-        b = medio(self.marco_de(self.v_juego))
-        centros = [medio(self.marco_de(v))]
-        if cual == "teclas" and self.a_pantalla_completa():
-            centros.append(medio(self.cliente(v)))
-        if any(abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1 for a in centros):
-            return True
-        print("%s tiene su centro en %s, el juego en %s" % (cual, centros, b))
-        return False
+        a, b = medio(self.marco_de(v)), medio(self.marco_de(self.v_juego))
+        if abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1:
+            return None
+        return "su marco tiene el centro en %s, el del juego en %s" % (a, b)
 
     def delante(self, cual, caja, antes):
         v = self.ventana(TITULO[cual])

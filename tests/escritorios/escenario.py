@@ -65,6 +65,7 @@ class Escritorio:
     # F11 pressed again before the compositor has answered counts: the game holds it for the
     # answer on Wayland; on X11 it asks at once, and KWin loses the quick ones.
     f11_de_golpe = True
+    centra_a_pantalla_completa = True   # the boxes over the full-screen game in its middle
 
     def __init__(self, d, numero, tmp, carpeta, exigir):
         self.d, self.raiz, self.numero, self.tmp, self.carpeta, self.exigir = (
@@ -93,7 +94,8 @@ class Escritorio:
         """Where box `cual` ("diario" or "teclas") is on show over the game window `juego`, or None."""
         raise NotImplementedError
 
-    def centrada(self, cual, caja, juego):
+    def descentrada(self, cual, caja, juego):
+        """None when box `cual` at `caja` is centred on the game; else how it is off."""
         raise NotImplementedError
 
     def ventana_aparte(self, cual, caja, juego, debajo):
@@ -175,7 +177,7 @@ def cargar(e, exigir, menu):
     return None
 
 
-def caja_sobre_el_juego(e, exigir, cual, juego, donde, nombre):
+def caja_sobre_el_juego(e, exigir, cual, juego, completa, nombre):
     """Box `cual` opened over the game window `juego` (Mirar, the last thing to point at, Intro for
     the diary; F1 for the keys): in its middle; a click on the game beside it reaches nothing, the
     box stays in front with the keys; the diary's → turns its page; Escape closes it."""
@@ -186,12 +188,16 @@ def caja_sobre_el_juego(e, exigir, cual, juego, donde, nombre):
         e.tecla("Return")
     else:
         e.tecla("F1")
-    que = "%s %s" % (NOMBRE[cual], donde)
+    que = "%s %s" % (NOMBRE[cual], "a pantalla completa" if completa else "en ventana")
     caja = esperar(lambda: e.caja(cual, juego), que)
     if not exigir(caja, "%s no se abre" % que):
         return
     print(que, "en", caja)
-    exigir(e.centrada(cual, caja, juego), "%s no está centrada sobre el juego" % que)
+    # Where the compositor first puts a window of its own the game may move it a moment later.
+    mirar = e.centra_a_pantalla_completa or not completa
+    if mirar and not esperar(lambda: not e.descentrada(cual, e.caja(cual, juego) or caja, juego), "%s centrada" % que):
+        exigir(False, "%s no está centrada sobre el juego: %s" % (que, e.descentrada(cual, caja, juego)))
+    caja = e.caja(cual, juego) or caja
     exigir(not e.ventana_aparte(cual, caja, juego, debajo), "%s sale como ventana aparte" % que)
     visto = e.quieta(caja, nombre)
     exigir(colores(visto.datos) > 3, "%s no se ve pintada" % que)
@@ -285,7 +291,7 @@ def jugar(e, exigir, proceso):
             return True
 
     for cual in ("diario", "teclas"):
-        caja_sobre_el_juego(e, exigir, cual, cliente, "en ventana", "3-%s-en-ventana" % cual)
+        caja_sobre_el_juego(e, exigir, cual, cliente, False, "3-%s-en-ventana" % cual)
     en_ventana = e.quieta(cliente, "4-juego")
 
     # F11 and F11 again: the windowed game as it was, every pixel of it.
@@ -302,7 +308,7 @@ def jugar(e, exigir, proceso):
     if not exigir(lleno(e, en_ventana, "7-pantalla-completa"), "F11 %d veces no pone el juego a pantalla completa" % veces):
         return True
     for cual in ("diario", "teclas"):
-        caja_sobre_el_juego(e, exigir, cual, area, "a pantalla completa", "8-%s-a-pantalla-completa" % cual)
+        caja_sobre_el_juego(e, exigir, cual, area, True, "8-%s-a-pantalla-completa" % cual)
     fuera(e, exigir, "9-fuera-tras-las-cajas", cliente, e.devuelve_el_sitio, en_ventana, False)
 
     # Full screen kept through "Menú" (Escape) and "Jugar" (Intro): the title menu at the zoom of

@@ -52,15 +52,16 @@ class EscritorioWayland(Escritorio):
             return en_medio(juego, DIARIO) if blancos(self.captura(self.hoja(juego)).datos) > 0.5 else None
         return caja_dibujada(self.pantalla(), juego)
 
-    def centrada(self, cual, caja, juego):
+    def descentrada(self, cual, caja, juego):
         if cual == "diario":
             # Strips just beside the page, left and right: not paper.
             z, (x0, y0, x1, y1) = zoom(juego), self.hoja(juego)
             lados = [(x0 - int(22 * z), y0, x0 - int(14 * z), y1), (x1 + int(14 * z), y0, x1 + int(22 * z), y1)]
-            bien = all(blancos(self.captura(r).datos) < 0.2 for r in lados)
-        else:
-            bien = all(abs(caja[k] + caja[k + 2] - juego[k] - juego[k + 2]) <= 4 for k in (0, 1))
-        return bien
+            blanco = [round(blancos(self.captura(r).datos), 2) for r in lados]
+            return None if max(blanco) < 0.2 else "papel a sus lados: %s" % blanco
+        if all(abs(caja[k] + caja[k + 2] - juego[k] - juego[k + 2]) <= 4 for k in (0, 1)):
+            return None
+        return "en %s, el juego en %s" % (caja, juego)
 
     def ventana_aparte(self, cual, caja, juego, debajo):
         """Whether the box came as a window of its own: it would get a title bar just above it,
