@@ -102,8 +102,8 @@ class Weston(EscritorioWayland):
         v = self.ventana("Garrofo 3")
         return v is not None and v.marco == (0, 0) + PANTALLA
 
-    def ventana_aparte(self, cual, caja, juego, debajo):
-        return self.ventana(TITULO[cual]) is not None or super().ventana_aparte(cual, caja, juego, debajo)
+    def ventana_aparte(self, cual):
+        return self.ventana(TITULO[cual]) is not None
 
 
 if __name__ == "__main__":

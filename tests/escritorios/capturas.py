@@ -65,6 +65,12 @@ def blancos(a):
     return sum(1 for i in range(0, len(a), 4) if a[i] > 225 and a[i + 1] > 225 and a[i + 2] > 225) / (len(a) // 4)
 
 
+def mas_claros(a, b):
+    """The share of pixels capture `a` shows lighter than capture `b` of the same place."""
+    a, b = a.datos, b.datos
+    return sum(1 for i in range(0, len(a), 4) if sum(a[i:i + 3]) > sum(b[i:i + 3]) + 24) / (len(a) // 4)
+
+
 def negros(a):
     return sum(1 for i in range(0, len(a), 4) if a[i] < 16 and a[i + 1] < 16 and a[i + 2] < 16) / (len(a) // 4)
 

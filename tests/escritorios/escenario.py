@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from capturas import Captura, blancos, colores, muestra_escalada, parecido, pixeles_distintos
+from capturas import Captura, blancos, colores, mas_claros, muestra_escalada, parecido, pixeles_distintos
 from xvfb_propio import (CARGAR, PANTALLA, PARTIDA, PLAZO, PLAZO_DE_ARRANQUE, Fallos, arrancar_xvfb, asentado,
                          clic, esperar, falta, tecla, terminar)
 
@@ -66,6 +66,7 @@ class Escritorio:
     # answer on Wayland; on X11 it asks at once, and KWin loses the quick ones.
     f11_de_golpe = True
     centra_a_pantalla_completa = True   # the boxes over the full-screen game in its middle
+    cajas_dentro = False                # the boxes drawn inside the game, not windows of their own
 
     def __init__(self, d, numero, tmp, carpeta, exigir):
         self.d, self.raiz, self.numero, self.tmp, self.carpeta, self.exigir = (
@@ -98,10 +99,10 @@ class Escritorio:
         """None when box `cual` at `caja` is centred on the game; else how it is off."""
         raise NotImplementedError
 
-    def ventana_aparte(self, cual, caja, juego, debajo):
-        """Whether box `cual`, to be drawn inside the game, came as a window of its own; None
-        where the boxes are windows of their own."""
-        return None
+    def ventana_aparte(self, cual):
+        """Whether box `cual`, to be drawn inside the game, came as a window of its own, where the
+        compositor tells."""
+        return False
 
     def delante(self, cual, caja, antes):
         """Box `cual` still in front with the keyboard; `antes` is how it looked."""
@@ -198,9 +199,14 @@ def caja_sobre_el_juego(e, exigir, cual, juego, completa, nombre):
     if mirar and not esperar(lambda: not e.descentrada(cual, e.caja(cual, juego) or caja, juego), "%s centrada" % que):
         exigir(False, "%s no está centrada sobre el juego: %s" % (que, e.descentrada(cual, caja, juego)))
     caja = e.caja(cual, juego) or caja
-    exigir(not e.ventana_aparte(cual, caja, juego, debajo), "%s sale como ventana aparte" % que)
-    visto = e.quieta(caja, nombre)
-    exigir(colores(visto.datos) > 3, "%s no se ve pintada" % que)
+    exigir(not e.ventana_aparte(cual), "%s sale como ventana aparte" % que)
+    barra = e.cajas_dentro and (caja[0] + 8, caja[1] - 24, caja[2] - 8, caja[1] - 8)
+    sobre = barra and e.captura(barra)
+    # A window just mapped may show nothing for a moment.
+    visto = esperar(lambda: (lambda c: c if colores(c.datos) > 3 else None)(e.quieta(caja)), "%s pintada" % que)
+    if not exigir(visto, "%s no se ve pintada" % que):
+        return
+    e.quieta(caja, nombre)
     # The game's black margin, right of the list, at the window's middle height.
     e.clic(juego[2] - 10, (juego[1] + juego[3]) // 2)
     exigir(esperar(lambda: e.delante(cual, caja, visto), "%s delante tras un clic en el juego" % que),
@@ -212,9 +218,16 @@ def caja_sobre_el_juego(e, exigir, cual, juego, completa, nombre):
         exigir(otra and blancos(dentro_de(otra)) > 0.5, "→ no pasa la página en %s" % que)
     e.comprobar_caja(cual, juego)
     e.tecla("Escape")
-    exigir(esperar(lambda: not e.caja(cual, juego) and e.teclado_en_el_juego()
-                   and parecido(e.captura(juego).datos, debajo.datos) > 0.9,
-                   "%s cerrada, el juego como antes y con el teclado" % que), "Escape no cierra %s" % que)
+    if not exigir(esperar(lambda: not e.caja(cual, juego) and e.teclado_en_el_juego()
+                          and parecido(e.captura(juego).datos, debajo.datos) > 0.9,
+                          "%s cerrada, el juego como antes y con el teclado" % que), "Escape no cierra %s" % que):
+        return
+    if barra:
+        # A box drawn inside has no title bar of its own, which would give the player a button to
+        # minimise the window the game waits for. The cover over the game only darkens it:
+        # whatever a decoration looks like, a title bar would show lighter than the game there.
+        n = mas_claros(sobre, e.captura(barra))
+        exigir(n < 0.1, "%s sale con barra de título: %d%% de %s más claro que el juego" % (que, 100 * n, barra))
 
 
 def dentro_de(c):
@@ -274,9 +287,10 @@ def jugar(e, exigir, proceso):
     if not exigir(cliente, "«Cargar» no carga la partida"):
         return True
     print("el juego, en", cliente)
-    e.quieta(cliente, "2-juego")
+    primero = e.quieta(cliente, "2-juego")
 
-    # Ctrl + grows the window up to the screen, not past it; Ctrl 0 brings the size back.
+    # Ctrl + grows the window up to the screen, not past it; Ctrl 0 brings the size back, and the
+    # picture, once repainted.
     if e.marco():
         for _ in range(4):
             e.tecla("equal", "Control_L")
@@ -289,6 +303,9 @@ def jugar(e, exigir, proceso):
                            "el juego a su tamaño tras Ctrl 0")
         if not exigir(cliente, "Ctrl 0 no vuelve al tamaño de antes"):
             return True
+        # Every pixel, once the notice of the zoom is gone.
+        exigir(esperar(lambda: parecido(e.captura(cliente).datos, primero.datos) > 0.999,
+                       "el juego tras Ctrl 0 dibujado como antes"), "tras Ctrl 0 el juego no se ve como antes")
 
     for cual in ("diario", "teclas"):
         caja_sobre_el_juego(e, exigir, cual, cliente, False, "3-%s-en-ventana" % cual)

@@ -13,6 +13,8 @@ SOCKET = "garrofo-prueba"
 
 
 class EscritorioWayland(Escritorio):
+    cajas_dentro = True
+
     def __init__(self, *args):
         super().__init__(*args)
         self.runtime = os.path.join(self.tmp, "runtime")
@@ -62,17 +64,6 @@ class EscritorioWayland(Escritorio):
         if all(abs(caja[k] + caja[k + 2] - juego[k] - juego[k + 2]) <= 4 for k in (0, 1)):
             return None
         return "en %s, el juego en %s" % (caja, juego)
-
-    def ventana_aparte(self, cual, caja, juego, debajo):
-        """Whether the box came as a window of its own: it would get a title bar just above it,
-        and its button to minimise the window the game waits for. The game's cover over what is
-        under a box drawn inside only darkens it: whatever the decoration's look, a title bar
-        would show lighter than the game was there (`debajo`, a capture of `juego`)."""
-        r = (caja[0] + 8, caja[1] - 24, caja[2] - 8, caja[1] - 8)
-        ahora = self.captura(r).datos
-        antes = debajo.recorte((r[0] - juego[0], r[1] - juego[1], r[2] - juego[0], r[3] - juego[1])).datos
-        mas_claros = sum(1 for i in range(0, len(ahora), 4) if sum(ahora[i:i + 3]) > sum(antes[i:i + 3]) + 24)
-        return mas_claros / (len(ahora) // 4) > 0.1
 
     def delante(self, cual, caja, antes):
         return parecido(self.captura(caja).datos, antes.datos) > 0.95
