@@ -218,9 +218,14 @@ def caja_sobre_el_juego(e, exigir, cual, juego, completa, nombre):
         exigir(otra and blancos(dentro_de(otra)) > 0.5, "→ no pasa la página en %s" % que)
     e.comprobar_caja(cual, juego)
     e.tecla("Escape")
-    if not exigir(esperar(lambda: not e.caja(cual, juego) and e.teclado_en_el_juego()
-                          and parecido(e.captura(juego).datos, debajo.datos) > 0.9,
-                          "%s cerrada, el juego como antes y con el teclado" % que), "Escape no cierra %s" % que):
+    def cerrada():
+        return not e.caja(cual, juego) and e.teclado_en_el_juego() and parecido(e.captura(juego).datos, debajo.datos) > 0.9
+
+    if not esperar(cerrada, "%s cerrada, el juego como antes y con el teclado" % que):
+        e.pantalla("fallo-cierre-" + cual)
+        exigir(False, "Escape no cierra %s: %s a la vista, el teclado %sen el juego, el juego %d%% como antes"
+               % (que, "sigue" if e.caja(cual, juego) else "no está", "" if e.teclado_en_el_juego() else "no ",
+                  100 * parecido(e.captura(juego).datos, debajo.datos)))
         return
     if barra:
         # A box drawn inside has no title bar of its own, which would give the player a button to
