@@ -1,5 +1,5 @@
 """What the desktop tests share: the screen they make, the saved game they load, an X server of
-their own, the test keyboard and mouse on it, and the tally of what failed."""
+their own, the test keyboard and mouse on it, the waits, and the tally of what failed."""
 import os
 import random
 import shutil
@@ -13,6 +13,38 @@ PANTALLA = (1920, 1080)
 # A saved game with the diary in hand: "Cargar" in the title menu brings it back.
 PARTIDA = b'2\r\n"Biblia"\r\n"Diario"\r\n0,#FALSE#,0,0,0,1\r\n'
 CARGAR = (132, 276)  # the middle of "Cargar" in the title menu at 1x, client pixels
+# How long to wait for what a compositor and the game do on a loaded 2-core machine: a window
+# mapped, the keyboard given, a picture painted; the compositor itself and the first window, longer.
+PLAZO = 30
+PLAZO_DE_ARRANQUE = 60
+
+
+def esperar(que, cosa, segundos=PLAZO, paso=0.05):
+    """What `que()` gives once it gives something; None when `segundos` pass first, saying
+    that `cosa` did not come."""
+    fin = time.monotonic() + segundos
+    while True:
+        r = que()
+        if r:
+            return r
+        if time.monotonic() >= fin:
+            print("esperado %g s: %s" % (segundos, cosa))
+            return None
+        time.sleep(paso)
+
+
+def asentado(que, cosa, segundos=PLAZO, paso=0.3):
+    """What `que()` gives once two looks `paso` seconds apart agree on it: on a busy machine a
+    compositor and the game may still be moving or resizing a window."""
+    antes = [None]
+
+    def igual():
+        r = que()
+        quieto = r is not None and r == antes[0]
+        antes[0] = r
+        return r if quieto else None
+
+    return esperar(igual, cosa + ", quieto", segundos, paso)
 
 
 def diario_dentro():
@@ -36,12 +68,9 @@ def arrancar_xvfb():
         numero = str(random.randrange(100, 1000))
         xvfb = subprocess.Popen(["Xvfb", ":" + numero, "-screen", "0", "%dx%dx24" % PANTALLA, "-nolisten", "tcp"],
                                 stderr=subprocess.DEVNULL, start_new_session=True)
-        fin = time.monotonic() + 10
-        while time.monotonic() < fin and xvfb.poll() is None:
-            d = conectar(":" + numero)
-            if d:
-                return xvfb, d, numero
-            time.sleep(0.05)
+        d = esperar(lambda: xvfb.poll() is not None or conectar(":" + numero), "Xvfb :" + numero)
+        if d is not None and d is not True:
+            return xvfb, d, numero
         if xvfb.poll() is None:
             os.killpg(xvfb.pid, 15)
     return None, None, None
