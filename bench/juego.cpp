@@ -24,7 +24,7 @@
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/opciones.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "ui/qt/dibujo/dibujos.h"
-#include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/ventana_de.h"
+#include "vista/borrar_partida.h"
 
 namespace garrofo::qt {
 
@@ -87,7 +87,7 @@ void VentanaPartidas::llenar(const ListaDePartidas& l) {
 
 void VentanaPartidas::showEvent(QShowEvent* e) {
     VentanaBase::showEvent(e);
-    lista()->setFocus();
+    DarPrimerFoco();
     const int fila = lista()->currentRow();
     if (fila >= 0 && fila < static_cast<int>(mostradas_.size())) decir_(TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]));
 }
@@ -103,9 +103,9 @@ void VentanaPartidas::Intro() {
 void VentanaPartidas::Borrar() {
     const int fila = lista()->currentRow();
     if (fila < 0 || fila >= static_cast<int>(mostradas_.size()) || !mostradas_[static_cast<size_t>(fila)].autoguardado) return;
-    const std::string pregunta = "¿Borrar la partida guardada automáticamente «" +
-                                 TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]) + "»?";
-    QMessageBox caja(QMessageBox::Question, "Borrar", QString::fromStdString(pregunta),
+    const std::string pregunta = PreguntaDeBorrar(mostradas_[static_cast<size_t>(fila)]);
+    QMessageBox caja(QMessageBox::Question, QString::fromUtf8(kTituloDeBorrar.data(), static_cast<qsizetype>(kTituloDeBorrar.size())),
+                     QString::fromStdString(pregunta),
                      QMessageBox::Yes | QMessageBox::No, this);
     caja.setDefaultButton(QMessageBox::No);
     decir_(pregunta);
