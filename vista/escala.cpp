@@ -28,10 +28,6 @@ Rectangulo PixelesDe(const Sitio& s) {
 float ATwips(double pixeles) { return static_cast<float>(std::floor(pixeles / Zoom()) * kTwipsPorPixel); }
 
 Tamano TamanoSinZoom(const Sitio& s) {
-    return {static_cast<int>(s.width / kTwipsPorPixel), static_cast<int>(s.height / kTwipsPorPixel)};
-}
-
-Tamano TamanoRedondeadoSinZoom(const Sitio& s) {
     return {static_cast<int>(std::lround(s.width / kTwipsPorPixel)), static_cast<int>(std::lround(s.height / kTwipsPorPixel))};
 }
 

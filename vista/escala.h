@@ -24,9 +24,8 @@ Rectangulo PixelesDe(const Sitio& s);
 // layout, on the whole pixel it falls in.
 float ATwips(double pixeles);
 
-// Twips in pixels of the 1x layout, cut to whole pixels: a window's client area, a picture
-// control's size while it shows no picture.
+// A size in twips in pixels of the 1x layout: a window's client area, a picture control's size
+// while it shows no picture.
 Tamano TamanoSinZoom(const Sitio& s);
-Tamano TamanoRedondeadoSinZoom(const Sitio& s);
 
 }  // namespace garrofo

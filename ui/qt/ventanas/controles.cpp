@@ -27,7 +27,7 @@ constexpr int kMarcoDeEtiqueta = 1;
 QWidget* crear(QWidget* ventana, const Control& c) {
     switch (c.tipo) {
         case Tipo::Imagen: {
-            const Tamano t = TamanoRedondeadoSinZoom(c.sitio);
+            const Tamano t = TamanoSinZoom(c.sitio);
             const QSize sinDibujo(t.ancho, t.alto);
             return new ControlImagen(ventana, sinDibujo, c.borde == Borde::Simple ? kMarcoDeImagen : 0);
         }
