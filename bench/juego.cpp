@@ -24,7 +24,7 @@
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/opciones.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
@@ -83,7 +83,7 @@ Consumo Caminar(QWidget& escena, QTimer& paso, int segundos) {
 // show and no other control stands in the way (the monk may stand in front of it).
 QPoint EnEscena(const garrofo::Juego& j, const char* nombre, QWidget& escena) {
     QWidget& ventana = *escena.window();
-    const double z = garrofo::qt::Zoom();
+    const double z = garrofo::Zoom();
     auto enPixeles = [z](garrofo::Punto p) {
         return QPoint(int((p.x / garrofo::kTwipsPorPixel + 0.5) * z), int((p.y / garrofo::kTwipsPorPixel + 0.5) * z));
     };
@@ -167,7 +167,7 @@ void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
     const int64_t t0 = Ahora();
     QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Equal, Qt::ControlModifier, "=");
     QCoreApplication::sendEvent(&vj, &tecla);
-    if (garrofo::qt::Zoom() != zoom) Fallar("the key did not take the zoom up");
+    if (garrofo::Zoom() != zoom) Fallar("the key did not take the zoom up");
     Anotar(kYo, "zoom_ms", MsHastaPintado(partida, t0));
     Esperar(500);
     Anotar(kYo, "memoria_mb", MemoriaPicoMb());

@@ -9,6 +9,13 @@
 
 namespace garrofo {
 
+// Where the scene picture's top-left corner lies in the game window, in twips: the game's places of
+// the actors are the window's, its hotspots the picture's.
+struct Esquina {
+    int left, top;
+};
+inline constexpr Esquina kEsquinaDeLaEscena{120, 120};
+
 struct Juego {
     // The eleven game variables. Truth values are -1 / 0; the dialogue flags use 1 for running.
     int16_t Brebaje = 0;            // ingredients taken, 0..6; 1 once the brew is made

@@ -13,9 +13,10 @@ namespace {
 
 float enRejilla(float twips) { return kTwipsPorPixel * std::floor(twips / kTwipsPorPixel); }
 
-// Where an actor's image stands over the scene picture, in the picture's twips (the picture's
-// corner is at 120, 120 of the game window).
-Punto sitioDe(const Imagen& im) { return {im.left - 120, im.top - 120}; }
+// Where an actor's image stands over the scene picture, in the picture's twips.
+Punto sitioDe(const Imagen& im) {
+    return {im.left - static_cast<float>(kEsquinaDeLaEscena.left), im.top - static_cast<float>(kEsquinaDeLaEscena.top)};
+}
 
 // Left to right by the centre of the rectangle in the picture, ties by top.
 Punto claveDeOrden(const Juego& j, const Objetivo& o) {

@@ -12,6 +12,7 @@
 #include "ui/qt/zoom.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/ventanas/ventana.h"
+#include "ui/qt/ventanas/ventana_juego.h"
 #include "ayuda/textos_largos.h"
 
 using namespace garrofo;
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
         guardar(Ventana::Juego, qPrintable(QString("juego-escena-%1").arg(n, 2, 10, QChar('0'))));
     }
 
+    // The reveal over scene 1: every hotspot's frame, marker and name.
+    IrAPantalla(j, 1, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Ocultar);
+    enlace.Refrescar();
+    enlace.juego().CambiarVerTodo();
+    guardar(Ventana::Juego, "juego-revelado");
+    enlace.juego().CambiarVerTodo();
+
     // The longest reply over scene 1, where the red house and the white moon lie behind it.
     IrAPantalla(j, 1, 3000, Holder::Prota1, Cambio::Ocultar, Cambio::Ocultar);
     MostrarRespuesta(j, qt::test::RespuestaMasLarga().toStdString());
@@ -90,6 +98,9 @@ int main(int argc, char** argv) {
     guardarDe(grande, Ventana::Primero, "primero-zoom-2");
     grande.Atender(PulsarJugar);
     guardarDe(grande, Ventana::Juego, "juego-zoom-2");
+    grande.juego().CambiarVerTodo();
+    guardarDe(grande, Ventana::Juego, "juego-zoom-2-revelado");
+    grande.juego().CambiarVerTodo();
     // Full screen, on whatever screen the platform gives (the tests give it 1920 x 1080).
     grande.zoom().PonerPantallaCompleta(true);
     QCoreApplication::processEvents();

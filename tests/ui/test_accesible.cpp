@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "ayuda/teclado.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/revelado.h"
 
 namespace garrofo::qt::test {

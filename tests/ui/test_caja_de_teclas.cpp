@@ -14,7 +14,7 @@
 
 #include "ayuda/teclado.h"
 #include "programa/lista_de_teclas.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/teclas/caja_de_teclas.h"
 #include "ui/qt/zoom.h"
 

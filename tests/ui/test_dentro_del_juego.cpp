@@ -19,7 +19,7 @@
 #include "ayuda/banco.h"
 #include "ayuda/teclado.h"
 #include "ayuda/recorrido_en_ventanas.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/revelado.h"
 #include "ui/qt/ventanas/velo.h"
 #include "ui/qt/zoom.h"

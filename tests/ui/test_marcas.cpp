@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "ayuda/teclado.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/revelado.h"
 #include "ui/qt/zoom.h"

@@ -7,7 +7,7 @@
 
 #include "ayuda/banco.h"
 #include "ui/qt/zoom.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "ayuda/banco.h"
 #include "ayuda/recorrido_en_ventanas.h"
 #include "ui/qt/zoom.h"
+#include "vista/verbos.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -16,21 +17,9 @@ using recorrido::Jugada;
 using recorrido::Paso;
 
 
-// The verb's image on the game window.
-const char* ImagenDelVerbo(Verbo v) {
-    switch (v) {
-        case Verbo::Abrir: return "abrir";
-        case Verbo::Mirar: return "Mirar";
-        case Verbo::Hablar: return "hablar";
-        case Verbo::Coger: return "coger";
-        case Verbo::Usar: return "usar";
-    }
-    return "";
-}
-
 // The move, clicked; inside any window it opens too.
 void Jugar(Banco& b, const Paso& paso) {
-    const char* verbo = ImagenDelVerbo(paso.verbo);
+    const char* verbo = VerboDe(paso.verbo).control.data();
     switch (paso.jugada) {
         case Jugada::Ir:
         case Jugada::Verbo: Hacer(b, verbo, paso.cosa); break;

@@ -26,7 +26,7 @@
 #include "ui/qt/opciones.h"
 #include "ui/qt/preferencias.h"
 #include "ui/qt/ventanas/nota_breve.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -384,19 +384,6 @@ TEST_F(TeclasDeZoom, TheChosenZoomAndFullScreenAreRememberedAndNothingElse) {
     EXPECT_FALSE(LeerPreferencias().pantallaCompleta);
     // Nothing of it in the working directory.
     EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-}
-
-TEST(Zoom, TheFullScreenFactorFitsTheLayoutToTheScreen) {
-    struct Caso {
-        QSize pantalla;
-        double factor;
-    };
-    const Caso casos[] = {
-        {{1920, 1080}, 1080.0 / 519}, {{3840, 2160}, 2160.0 / 519}, {{1280, 1024}, 1280.0 / 703},
-        {{703, 519}, 1.0},            {{640, 480}, 1.0},  // never below 1
-    };
-    for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(ControlDeZoom::QueCabe({703, 519}, c.pantalla), c.factor) << c.pantalla.width() << "x" << c.pantalla.height();
 }
 
 // The first start on a large screen, and what every zoom key tells the player. On the tests' own

@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/qt/ventanas/colores.h"
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/ventanas/disposicion.h"
 #include "ui/qt/ventanas/modales_a_la_vista.h"
@@ -23,8 +22,6 @@
 namespace garrofo::qt {
 
 namespace {
-
-QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QString variable(const char* nombre) {
     const QByteArray v = qgetenv(nombre);
@@ -86,10 +83,10 @@ void PrepararAplicacion(QApplication& app) {
     // One style everywhere, so buttons and lists look and measure the same on every desktop.
     app.setStyle(QStyleFactory::create("Fusion"));
     QPalette pal = app.style()->standardPalette();
-    pal.setColor(QPalette::ButtonText, color(kTextoDeBoton));
-    pal.setColor(QPalette::WindowText, color(kTextoDeVentana));
-    pal.setColor(QPalette::HighlightedText, color(kTextoResaltado));
-    pal.setColor(QPalette::Base, color(kFondoDeVentana));
+    pal.setColor(QPalette::ButtonText, Color(kTextoDeBoton));
+    pal.setColor(QPalette::WindowText, Color(kTextoDeVentana));
+    pal.setColor(QPalette::HighlightedText, Color(kTextoResaltado));
+    pal.setColor(QPalette::Base, Color(kFondoDeVentana));
     app.setPalette(pal);
     app.setFont(FuenteDe(Letra{}));
     app.installEventFilter(new IconoTrasLaPrimeraPintura(&app));

@@ -22,7 +22,7 @@
 #include "ui/qt/ventanas/ventana_primero.h"
 #include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/ventanas/ventana_de.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt {
 

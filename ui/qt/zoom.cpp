@@ -19,7 +19,6 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/preferencias.h"
 #include "ui/qt/ventanas/ventana_juego.h"
-#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
 
@@ -28,14 +27,15 @@ namespace {
 constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego,  Ventana::LibroAbierto,
                                  Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
 
-QSize clienteDelJuego() {
-    const Sitio& c = DisposicionJuego().cliente;
-    return {static_cast<int>(c.width / kTwipsPorPixel), static_cast<int>(c.height / kTwipsPorPixel)};
-}
-
 const QScreen* pantallaDe(const QWidget& w) {
     if (const QScreen* s = w.screen()) return s;
     return QGuiApplication::primaryScreen();
+}
+
+Tamano tamano(QSize s) { return {s.width(), s.height()}; }
+
+double zoomDePantallaCompleta(const QWidget& juego) {
+    return ZoomDePantallaCompleta(tamano(pantallaDe(juego)->geometry().size()));
 }
 
 // Hears every state the platform reports for a window, the same as before included.
@@ -55,37 +55,13 @@ private:
 
 }  // namespace
 
-const char* const kZoomMaximoAviso = "Zoom máximo";
-const char* const kZoomMinimoAviso = "Zoom mínimo";
-const char* const kZoomEnPantallaCompleta = "Zoom de pantalla completa";
-
-QString AvisoDeZoom(double zoom) {
-    return QStringLiteral("Zoom %1×").arg(QString::number(zoom, 'g', 3).replace('.', ','));
-}
-
 ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace) {}
 
 ControlDeZoom::~ControlDeZoom() = default;
 
-double ControlDeZoom::QueCabe(QSize cliente, QSize pantalla) {
-    return std::max(1.0, std::min(static_cast<double>(pantalla.width()) / cliente.width(),
-                                  static_cast<double>(pantalla.height()) / cliente.height()));
-}
-
 void ControlDeZoom::Empezar(const Ajustes& a, bool segunPantalla) {
-    zoomEnVentana_ = a.zoom;
-    // A first start: large enough to read on a large screen, with room left around it.
-    if (!a.zoomElegido && segunPantalla)
-        for (double paso : kPasosDeZoom)
-            if (cabe(paso, 2.0 / 3.0)) zoomEnVentana_ = paso;
-    // A remembered zoom too large for this screen comes back as the largest step that fits; the
-    // command line's is taken as asked.
-    if (!a.zoomPedido && !cabe(zoomEnVentana_)) {
-        double cabida = 1.0;
-        for (double paso : kPasosDeZoom)
-            if (paso < zoomEnVentana_ && cabe(paso)) cabida = paso;
-        zoomEnVentana_ = cabida;
-    }
+    zoomEnVentana_ = ZoomDelPrincipio(a.zoom, a.zoomElegido, a.zoomPedido, segunPantalla,
+                                      [this](double zoom, double parteDelAlto) { return cabe(zoom, parteDelAlto); });
     if (a.pantallaCompleta)
         PonerPantallaCompleta(true);
     else if (zoomEnVentana_ != Zoom())
@@ -120,11 +96,8 @@ void ControlDeZoom::PonerZoom(double zoom) {
 
 bool ControlDeZoom::cabe(double zoom, double parteDelAlto) const {
     const QWidget& juego = enlace_.juego();
-    const QSize marco = juego.frameGeometry().size() - juego.geometry().size();
-    const QSize zona = pantallaDe(juego)->availableGeometry().size();
-    const QSize tamano(static_cast<int>(clienteDelJuego().width() * zoom + 0.5) + marco.width(),
-                       static_cast<int>(clienteDelJuego().height() * zoom + 0.5) + marco.height());
-    return tamano.width() <= zona.width() && tamano.height() <= zona.height() * parteDelAlto;
+    return CabeElJuego(zoom, tamano(juego.frameGeometry().size() - juego.geometry().size()),
+                       tamano(pantallaDe(juego)->availableGeometry().size()), parteDelAlto);
 }
 
 void ControlDeZoom::elegir(double zoom) {
@@ -135,36 +108,19 @@ void ControlDeZoom::elegir(double zoom) {
     GuardarZoom(zoom);
 }
 
-QString ControlDeZoom::aviso() const {
-    if (pantallaCompleta_) return kZoomEnPantallaCompleta;
-    return AvisoDeZoom(zoomEnVentana_);
+QString ControlDeZoom::dar(const PasoDeZoom& paso) {
+    if (paso.zoom) elegir(*paso.zoom);
+    return QString::fromStdString(paso.aviso);
 }
 
 QString ControlDeZoom::Acercar() {
-    if (pantallaCompleta_) return aviso();
-    for (double paso : kPasosDeZoom)
-        if (paso > zoomEnVentana_ + 1e-9) {
-            if (!cabe(paso)) break;
-            elegir(paso);
-            return aviso();
-        }
-    return kZoomMaximoAviso;
+    return dar(AcercarZoom(zoomEnVentana_, pantallaCompleta_,
+                           [this](double zoom, double parteDelAlto) { return cabe(zoom, parteDelAlto); }));
 }
 
-QString ControlDeZoom::Alejar() {
-    if (pantallaCompleta_) return aviso();
-    for (auto it = std::rbegin(kPasosDeZoom); it != std::rend(kPasosDeZoom); ++it)
-        if (*it < zoomEnVentana_ - 1e-9) {
-            elegir(*it);
-            return aviso();
-        }
-    return kZoomMinimoAviso;
-}
+QString ControlDeZoom::Alejar() { return dar(AlejarZoom(zoomEnVentana_, pantallaCompleta_)); }
 
-QString ControlDeZoom::Normal() {
-    elegir(1.0);
-    return aviso();
-}
+QString ControlDeZoom::Normal() { return dar(ZoomNormal(pantallaCompleta_)); }
 
 void ControlDeZoom::CambiarPantallaCompleta() {
     PonerPantallaCompleta(!pantallaCompleta_);
@@ -177,7 +133,7 @@ void ControlDeZoom::SeguirVentana() {
     if (deNuevo_ || !juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
     if (pantallaCompleta_) {
-        PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
+        PonerZoom(zoomDePantallaCompleta(juego));
     } else {
         PonerZoom(zoomEnVentana_);
         volverALaVentana();
@@ -231,7 +187,7 @@ void ControlDeZoom::PonerPantallaCompleta(bool si) {
 void ControlDeZoom::pedir() {
     VentanaJuego& juego = enlace_.juego();
     if (pantallaCompleta_) {
-        PonerZoom(QueCabe(clienteDelJuego(), pantallaDe(juego)->geometry().size()));
+        PonerZoom(zoomDePantallaCompleta(juego));
         // A hidden game window (the title menu on show) comes back full screen.
         if (juego.isVisible())
             juego.showFullScreen();

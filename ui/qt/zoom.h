@@ -1,6 +1,7 @@
 #pragma once
-// How large the game is drawn: the zoom steps and full screen, and remembering them.
-// A change lays every window out again from its layout table, at once.
+// How large the game is drawn: the zoom steps and full screen (their rules in vista/zoom.h) on the
+// screens Qt reports, and remembering them. A change lays every window out again from its layout
+// table, at once.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include "vista/zoom.h"
+
 class QObject;
 class QWindow;
 
@@ -18,24 +21,12 @@ namespace garrofo::qt {
 class Enlace;
 struct Ajustes;
 
-inline constexpr double kPasosDeZoom[] = {1.0, 1.5, 2.0, 2.5, 3.0};
-// What the command line and the preferences may ask.
-inline constexpr double kZoomMinimo = 1.0;
-inline constexpr double kZoomMaximo = 4.0;
-
-// The notice of a zoom key: "Zoom 2×", "Zoom 1,5×".
-QString AvisoDeZoom(double zoom);
-extern const char* const kZoomMaximoAviso;
-extern const char* const kZoomMinimoAviso;
-extern const char* const kZoomEnPantallaCompleta;
-
 class ControlDeZoom {
 public:
     explicit ControlDeZoom(Enlace& enlace);
     ~ControlDeZoom();
 
-    // The zoom and full screen this run starts with. With no zoom chosen yet, and `segunPantalla`,
-    // the largest step whose game window takes at most two thirds of the screen's height.
+    // The zoom and full screen this run starts with (`ZoomDelPrincipio`).
     void Empezar(const Ajustes& a, bool segunPantalla = true);
 
     // Lays out every window at `zoom` now; saves nothing and checks nothing.
@@ -58,12 +49,10 @@ public:
     void SeguirVentana();
     void AntesDeMostrarElJuego();
 
-    // The largest zoom at which a layout of `cliente` pixels (1x) fits `pantalla`; at least 1.
-    static double QueCabe(QSize cliente, QSize pantalla);
-
 private:
     bool cabe(double zoom, double parteDelAlto = 1.0) const;
-    QString aviso() const;
+    // Applies a zoom key's step and gives its notice.
+    QString dar(const PasoDeZoom& paso);
     void elegir(double zoom);
     // Where the windowed game window was before full screen, or an empty rectangle, and whether
     // it was maximised.

@@ -15,7 +15,7 @@
 
 #include "scenes/hotspots.h"
 #include "scenes/objetivos.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_de.h"
 

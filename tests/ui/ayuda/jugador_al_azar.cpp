@@ -30,7 +30,7 @@
 #include "ui/qt/ventanas/ventana_primero.h"
 #include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt::test {
 

@@ -12,7 +12,7 @@
 #include <QSvgRenderer>
 
 #include "ui/qt/dibujo/memoria_grande.h"
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt {
 

@@ -18,7 +18,7 @@
 
 #include "programa/lista_de_teclas.h"
 
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/colocar.h"
 #include "ui/qt/ventanas/velo.h"
 

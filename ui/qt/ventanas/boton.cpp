@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "ui/qt/dibujo/escala.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt {
 

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include "vista/colores.h"
+
 class QPainter;
 
 namespace garrofo::qt {
@@ -20,7 +22,7 @@ protected:
 // The focus mark: two rings just inside `r`, black outside and yellow inside, each `grueso`
 // pixels of the 1x layout wide (at least one screen pixel).
 inline constexpr double kMarcaDeFoco = 2;
-inline constexpr QColor kAmarilloDeFoco{255, 214, 0};
+inline constexpr QColor kAmarilloDeFoco{kAmarillo.r, kAmarillo.g, kAmarillo.b};
 void MarcarFoco(QPainter& p, const QRect& r, double grueso = kMarcaDeFoco);
 
 }  // namespace garrofo::qt

@@ -12,7 +12,8 @@
 #include <QStyle>
 #include <QTextDocument>
 
-#include "ui/qt/dibujo/escala.h"
+#include "vista/colores.h"
+#include "vista/escala.h"
 #include "ui/qt/ventanas/colocar.h"
 
 namespace garrofo::qt {
@@ -30,7 +31,7 @@ QPixmap senalDeAviso(int lado, qreal densidad) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal g = lado / 16.0, medio = lado / 2.0;
     p.setPen(QPen(Qt::black, g, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(255, 214, 0));
+    p.setBrush(QColor(kAmarillo.r, kAmarillo.g, kAmarillo.b));
     p.drawPolygon(QPolygonF{QPointF(medio, g), QPointF(lado - g, lado - 1.5 * g), QPointF(g, lado - 1.5 * g)});
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

@@ -8,16 +8,9 @@
 
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/ventanas/disposicion.h"
-#include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt {
-
-namespace {
-// Whole pixels of the 1x layout, as the pointer gives them there, in twips: the game sees the
-// same points at every zoom.
-float enTwips(double pixeles) { return static_cast<float>(std::floor(pixeles / Zoom()) * kTwipsPorPixel); }
-}  // namespace
 
 ControlImagen::ControlImagen(QWidget* padre, QSize sinDibujo, int marco)
     : QFrame(padre), sinDibujo_(sinDibujo), marco_(marco) {
@@ -63,7 +56,7 @@ void ControlImagen::mousePressEvent(QMouseEvent* e) {
         return;
     }
     pulsado_ = true;
-    if (alPulsar) alPulsar(enTwips(e->position().x()), enTwips(e->position().y()));
+    if (alPulsar) alPulsar(ATwips(e->position().x()), ATwips(e->position().y()));
 }
 
 void ControlImagen::mouseMoveEvent(QMouseEvent* e) {
@@ -77,7 +70,7 @@ void ControlImagen::mouseMoveEvent(QMouseEvent* e) {
         QWidget* ventana = VentanaDe(this);
         if (ventana->childAt(mapTo(ventana, e->position().toPoint())) != this) return;
     }
-    alMover(enTwips(e->position().x()), enTwips(e->position().y()));
+    alMover(ATwips(e->position().x()), ATwips(e->position().y()));
 }
 
 void ControlImagen::mouseReleaseEvent(QMouseEvent* e) {

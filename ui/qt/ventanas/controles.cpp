@@ -12,13 +12,11 @@
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/etiqueta_contorno.h"
-#include "ui/qt/dibujo/escala.h"
 
 namespace garrofo::qt {
 
 namespace {
 
-QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
 QString texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Border widths of the 1x layout.
@@ -29,8 +27,8 @@ constexpr int kMarcoDeEtiqueta = 1;
 QWidget* crear(QWidget* ventana, const Control& c) {
     switch (c.tipo) {
         case Tipo::Imagen: {
-            const QSize sinDibujo(static_cast<int>(std::lround(c.sitio.width / kTwipsPorPixel)),
-                                  static_cast<int>(std::lround(c.sitio.height / kTwipsPorPixel)));
+            const Tamano t = TamanoSinZoom(c.sitio);
+            const QSize sinDibujo(t.ancho, t.alto);
             return new ControlImagen(ventana, sinDibujo, c.borde == Borde::Simple ? kMarcoDeImagen : 0);
         }
         case Tipo::Etiqueta: {
@@ -42,9 +40,9 @@ QWidget* crear(QWidget* ventana, const Control& c) {
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, color(c.colorTexto));
+            pal.setColor(QPalette::WindowText, Color(c.colorTexto));
             if (c.fondo) {
-                pal.setColor(QPalette::Window, color(*c.fondo));
+                pal.setColor(QPalette::Window, Color(*c.fondo));
                 l->setAutoFillBackground(true);
             }
             l->setPalette(pal);
@@ -58,8 +56,8 @@ QWidget* crear(QWidget* ventana, const Control& c) {
             // The game is played with the mouse: a selection made with the keys would pick nothing.
             lista->setFocusPolicy(Qt::NoFocus);
             QPalette pal = lista->palette();
-            if (c.fondo) pal.setColor(QPalette::Base, color(*c.fondo));
-            pal.setColor(QPalette::Text, color(c.colorTexto));
+            if (c.fondo) pal.setColor(QPalette::Base, Color(*c.fondo));
+            pal.setColor(QPalette::Text, Color(c.colorTexto));
             lista->setPalette(pal);
             return lista;
         }
@@ -83,7 +81,7 @@ Controles::Controles(QWidget* ventana, const Disposicion& d) : d_(d) {
     InstalarAccesibilidad();
     for (const Accesible& a : d.accesibles) {
         auto* w = De<QWidget>(a.control);
-        if (auto* im = qobject_cast<ControlImagen*>(w)) im->rolAccesible = a.rol;
+        if (auto* im = qobject_cast<ControlImagen*>(w)) im->rolAccesible = RolDe(a.rol);
         if (!a.nombre.empty()) w->setAccessibleName(texto(a.nombre));
     }
     // Tab goes through the buttons in reading order: row by row, each left to right.

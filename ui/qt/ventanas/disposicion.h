@@ -1,83 +1,19 @@
 #pragma once
-// Layout tables of the windows: places in twips, as the windows were designed, turned into
-// pixels at 15 twips each, times the program's zoom (ui/qt/zoom.h). One table per window, in
-// disposicion_*.cpp.
-#include <optional>
-#include <span>
-#include <string_view>
-
+// The layout tables (vista/disposicion.h) on Qt: places in pixels, fonts, colours and the roles a
+// screen reader is told.
 #include <QAccessible>
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
-#include "game/modelo.h"
-#include "ui/qt/ventanas/colores.h"
+#include "vista/disposicion.h"
+#include "vista/escala.h"
 
 namespace garrofo::qt {
 
-struct Sitio {
-    int left, top, width, height;  // twips
-};
-
-int APixeles(float twips);
 QRect EnPixeles(const Sitio& s);
-
-// Estrecha: the default face in its narrow cut, where a line of text must fit its label.
-enum class Familia { PorDefecto, Arial, ArialBlack, MsSansSerif, Estrecha };
-
-struct Letra {
-    Familia familia = Familia::PorDefecto;
-    double puntos = 8.25;
-    bool negrita = false;
-    bool subrayada = false;
-};
-
-// The installed font closest to the one the window was designed with, sized in pixels as a
-// 96 dpi screen would show those points, times the zoom.
 QFont FuenteDe(const Letra& l);
-
-enum class Tipo { Imagen, Etiqueta, Lista, Boton };
-
-// Contorno: no frame, but a thin outline round the letters, for text that lies over a picture.
-enum class Borde { Ninguno, Simple, Contorno };
-
-struct Control {
-    std::string_view nombre;        // the control's name, also its Qt object name
-    Tipo tipo;
-    Sitio sitio;                    // for images: where and how big while they show no picture
-    std::string_view texto = {};    // fixed caption, if any
-    Letra letra = {};
-    Rgb colorTexto = kTextoDeBoton;
-    std::optional<Rgb> fondo = {};  // none: transparent
-    Borde borde = Borde::Ninguno;
-};
-
-// What a screen reader is told of a picture control: its role and name. A control with no row
-// is a picture without a name; labels, lists and buttons are told by their own text.
-struct Accesible {
-    std::string_view control;
-    QAccessible::Role rol;
-    std::string_view nombre;  // empty: the window names it (the scene picture by the scene on show)
-};
-
-struct Disposicion {
-    std::string_view titulo;
-    Sitio cliente;                     // only width and height count
-    bool redimensionable;
-    std::optional<Rgb> fondo;            // none: the style's window colour
-    std::span<const Control> controles;  // topmost first
-    std::span<const Accesible> accesibles = {};
-};
-
-const Disposicion& DisposicionJuego();
-const Disposicion& DisposicionPrimero();
-const Disposicion& DisposicionDiario();
-const Disposicion& DisposicionCaja();
-const Disposicion& DisposicionFin();
-const Disposicion& DisposicionPartidas();
-extern const Sitio kMiniatura;  // the size of a saved game's picture in "Partidas"
-
-// The row of `nombre`; throws when the table has no such control.
-const Control& ControlDe(const Disposicion& d, std::string_view nombre);
+constexpr QColor Color(Rgb c) { return QColor(c.r, c.g, c.b); }
+QAccessible::Role RolDe(Rol r);
 
 }  // namespace garrofo::qt

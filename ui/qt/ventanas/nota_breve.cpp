@@ -1,6 +1,5 @@
 #include "ui/qt/ventanas/nota_breve.h"
 
-#include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/disposicion.h"
 
 namespace garrofo::qt {
@@ -27,11 +26,12 @@ void NotaBreve::Mostrar(QWidget& ventana, const QString& texto) {
     }
     // Laid out now, at the zoom just set: white on black, in a thick yellow frame.
     etiqueta_->setFont(FuenteDe(Letra{Familia::MsSansSerif, 14, true}));
-    etiqueta_->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: %1px solid #ffd600; "
+    etiqueta_->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: %1px solid %4; "
                                             "padding: %2px %3px; }")
                                  .arg(Escalar(2))
                                  .arg(Escalar(4))
-                                 .arg(Escalar(10)));
+                                 .arg(Escalar(10))
+                                 .arg(Color(kAmarillo).name()));
     etiqueta_->setText(texto);
     etiqueta_->adjustSize();
     etiqueta_->move((ventana.width() - etiqueta_->width()) / 2, Escalar(12));

@@ -1,8 +1,7 @@
 #pragma once
 // Over the scene picture: the outline, marker and name of every hotspot and of the actor on
-// show, or of the focused target alone. Drawn from the core's targets of the moment; every pixel
-// is worked out again from twips at each painting, so it follows the picture's size. It never
-// takes a mouse event: presses and moves reach what lies under it.
+// show, or of the focused target alone, where vista/revelado.h puts them. It never takes a mouse
+// event: presses and moves reach what lies under it.
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -36,7 +35,7 @@ protected:
 
 private:
     void ajustar();
-    QPoint origenDe(const Objetivo& o) const;
+    QPoint origenDe(Actor a) const;
 
     QWidget* escena_;
     QWidget* virgen_;

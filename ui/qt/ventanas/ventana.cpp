@@ -165,4 +165,10 @@ void VentanaBase::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) emit ocultada();
 }
 
+void VentanaBase::DarPrimerFoco() {
+    const std::string_view c =
+        PrimerFoco(d_, [this](std::string_view n) { return controles().De<QWidget>(n)->isVisibleTo(this); });
+    if (!c.empty()) controles().De<QWidget>(c)->setFocus();
+}
+
 }  // namespace garrofo::qt

@@ -41,6 +41,8 @@ protected:
     // A side window: a dialog that blocks the whole program while on show. Only dialogs get their
     // transient parent told to an X11 window manager.
     void HacerLateral();
+    // The keyboard's focus to the first of the layout's first-focus controls on show.
+    void DarPrimerFoco();
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -22,12 +22,9 @@ VentanaDiario::VentanaDiario(Atender atender) : VentanaBase(DisposicionDiario())
     alCerrar = [atender] { atender(CerrarDiario); };
 }
 
-// The focus starts on turning the page, where Space (the game window's reveal key, pressed out of
-// habit) does no harm; not on "Ya lo he leido todo", which would close the diary.
 void VentanaDiario::showEvent(QShowEvent* e) {
     VentanaBase::showEvent(e);
-    for (const char* boton : {"Command2", "Command3"})
-        if (QWidget* w = c_.De<QWidget>(boton); w->isVisibleTo(this)) return w->setFocus();
+    DarPrimerFoco();
 }
 
 // Called after every event of the game, each step of a walk included: the page is read again

@@ -14,25 +14,13 @@
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/revelado.h"
+#include "vista/foco.h"
+#include "vista/periodos.h"
+#include "vista/verbos.h"
 
 namespace garrofo::qt {
 
 namespace {
-
-// About sixty walk steps a second; the frames change ten times a second.
-constexpr int kMsPaso = 16;
-constexpr int kMsFotograma = 100;
-
-struct ImagenDeVerbo {
-    const char* control;
-    Verbo verbo;
-    Figura figura;
-};
-constexpr ImagenDeVerbo kVerbos[] = {
-    {"abrir", Verbo::Abrir, Figura::VerboIrA},     {"Mirar", Verbo::Mirar, Figura::VerboMirar},
-    {"hablar", Verbo::Hablar, Figura::VerboHablar}, {"coger", Verbo::Coger, Figura::VerboCoger},
-    {"usar", Verbo::Usar, Figura::VerboUsar},
-};
 
 const std::vector<Objetivo> kNinguno;  // before the first refresh
 
@@ -90,7 +78,7 @@ VentanaJuego::VentanaJuego(Atender atender)
         im->alMover = [atender, a](float, float) { atender([a](Programa& p) { MoverSobreActor(p.juego(), a); }); };
     }
 
-    for (const ImagenDeVerbo& v : kVerbos) {
+    for (const VerboDelJuego& v : kVerbos) {
         auto* im = c_.De<ControlImagen>(v.control);
         im->Mostrar(&DibujoDe(v.figura));
         const Verbo verbo = v.verbo;
@@ -136,12 +124,13 @@ void VentanaJuego::Refrescar(Sesion& s) {
         PonerVisible(l, e->visible);
     }
 
-    const std::pair<const char*, const Imagen*> imagenes[] = {
-        {"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen},   {"Fantasma", &j.Fantasma},
-        {"abrir", &j.abrir},   {"Mirar", &j.Mirar},   {"hablar", &j.hablar},   {"coger", &j.coger},
-        {"usar", &j.usar},     {"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu}, {"PalPista", &j.PalPista},
+    using Imagenes = std::initializer_list<std::pair<const char*, const Imagen*>>;
+    auto mostrar = [&](Imagenes imagenes) {
+        for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
     };
-    for (const auto& [nombre, im] : imagenes) PonerVisible(c_.De<QWidget>(nombre), im->visible);
+    mostrar({{"Image1", &j.Image1}, {"Image3", &j.Image3}, {"Virgen", &j.Virgen}, {"Fantasma", &j.Fantasma}});
+    for (const VerboDelJuego& v : kVerbos) PonerVisible(c_.De<QWidget>(v.control), (j.*v.imagen).visible);
+    mostrar({{"Siguiente", &j.Siguiente}, {"PalMenu", &j.PalMenu}, {"PalPista", &j.PalPista}});
     escena_->Mostrar(DibujoDe(j.Image1.picture));
     // A screen reader names the scene picture by the scene on show.
     if (const QString lugar = QString::fromUtf8(NombreDeLugar(j.pantalla)); escena_->accessibleName() != lugar)
@@ -179,7 +168,7 @@ void VentanaJuego::refrescarLista(const Lista& l) {
     mostrarSeleccion();
 
     // The focused entry is ringed apart from the selection, which is the game's last pick.
-    const int resaltada = enfocado_ >= 0 ? (*objetivos_)[static_cast<size_t>(enfocado_)].entrada : -1;
+    const int resaltada = EntradaEnfocada(*objetivos_, enfocado_);
     if (resaltada == entradaResaltada_) return;
     for (int fila : {entradaResaltada_, resaltada}) {
         if (QListWidgetItem* item = fila >= 0 ? objetos_->item(fila) : nullptr) {
@@ -193,13 +182,10 @@ void VentanaJuego::refrescarLista(const Lista& l) {
     entradaResaltada_ = resaltada;
 }
 
-// Every hotspot while Space is held or Tab has fixed it, but not in a dialogue; the focused
-// target always; nothing while a modal window is up.
 void VentanaJuego::mostrarRevelado() {
-    const bool todos = (espacio_ || fijado_) && !dialogo_;
+    const bool todos = RevelarTodos(espacio_, fijado_, dialogo_);
     revelado_->Poner(*objetivos_, enfocado_, todos);
-    const bool enEscena = enfocado_ >= 0 && (*objetivos_)[static_cast<size_t>(enfocado_)].clase != ClaseObjetivo::Entrada;
-    PonerVisible(revelado_, !bloqueada_ && (todos || enEscena));
+    PonerVisible(revelado_, RevelarAlgo(*objetivos_, enfocado_, todos, bloqueada_));
 }
 
 bool VentanaJuego::event(QEvent* e) {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "ui/qt/dibujo/dibujos.h"
-#include "ui/qt/dibujo/escala.h"
 #include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
+#include "vista/partidas.h"
 
 namespace garrofo::qt {
 
@@ -46,7 +46,7 @@ VentanaPartidas::VentanaPartidas(Atender atender, std::function<void(const std::
     QObject::connect(l, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (llenando_ || fila < 0) return;
         atender_([fila](Programa& p) { ElegirPartida(p, fila); });
-        if (fila < static_cast<int>(mostradas_.size())) decir_(TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]));
+        if (const EntradaDePartida* e = EntradaEn(mostradas_, fila)) decir_(TextoDeEntrada(*e));
     });
     QObject::connect(l, &QListWidget::itemDoubleClicked, this, [this] { atender_(CargarElegida); });
     QObject::connect(c_.De<QPushButton>("Cargar"), &QPushButton::clicked, this, [this] { atender_(CargarElegida); });
@@ -66,8 +66,7 @@ void VentanaPartidas::Refrescar(const ListaDePartidas& l) {
         lista()->setCurrentRow(l.elegida);
         llenando_ = false;
     }
-    const EntradaDePartida* e =
-        l.elegida >= 0 && l.elegida < static_cast<int>(l.entradas.size()) ? &l.entradas[static_cast<size_t>(l.elegida)] : nullptr;
+    const EntradaDePartida* e = EntradaEn(l.entradas, l.elegida);
     c_.De<QWidget>("Cargar")->setEnabled(e && e->partida);
     c_.De<QWidget>("Borrar")->setEnabled(e && e->autoguardado);
 }
@@ -88,9 +87,8 @@ void VentanaPartidas::llenar(const ListaDePartidas& l) {
 
 void VentanaPartidas::showEvent(QShowEvent* e) {
     VentanaBase::showEvent(e);
-    lista()->setFocus();
-    const int fila = lista()->currentRow();
-    if (fila >= 0 && fila < static_cast<int>(mostradas_.size())) decir_(TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]));
+    DarPrimerFoco();
+    if (const EntradaDePartida* entrada = EntradaEn(mostradas_, lista()->currentRow())) decir_(TextoDeEntrada(*entrada));
 }
 
 void VentanaPartidas::Intro() {
@@ -102,11 +100,11 @@ void VentanaPartidas::Intro() {
 }
 
 void VentanaPartidas::Borrar() {
-    const int fila = lista()->currentRow();
-    if (fila < 0 || fila >= static_cast<int>(mostradas_.size()) || !mostradas_[static_cast<size_t>(fila)].autoguardado) return;
-    const std::string pregunta = "¿Borrar la partida guardada automáticamente «" +
-                                 TextoDeEntrada(mostradas_[static_cast<size_t>(fila)]) + "»?";
-    auto* caja = new QMessageBox(QMessageBox::Question, "Borrar", QString::fromStdString(pregunta),
+    const EntradaDePartida* e = EntradaEn(mostradas_, lista()->currentRow());
+    if (!e || !e->autoguardado) return;
+    const std::string pregunta = PreguntaDeBorrar(*e);
+    const QString titulo = QString::fromUtf8(kTituloDeBorrar.data(), static_cast<qsizetype>(kTituloDeBorrar.size()));
+    auto* caja = new QMessageBox(QMessageBox::Question, titulo, QString::fromStdString(pregunta),
                                  QMessageBox::Yes | QMessageBox::No, this);
     caja->setDefaultButton(QMessageBox::No);
     decir_(pregunta);

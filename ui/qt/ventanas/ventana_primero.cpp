@@ -41,8 +41,7 @@ void VentanaPrimero::Refrescar(Programa& p) {
 
 void VentanaPrimero::showEvent(QShowEvent* e) {
     VentanaBase::showEvent(e);
-    QWidget* continuar = c_.De<QWidget>("Continuar");
-    (continuar->isVisibleTo(this) ? continuar : c_.De<QWidget>("jugar"))->setFocus();
+    DarPrimerFoco();
 }
 
 }  // namespace garrofo::qt

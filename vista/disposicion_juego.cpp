@@ -2,9 +2,10 @@
 // its right, the name field, the command line and the verbs below.
 #include <array>
 
-#include "ui/qt/ventanas/disposicion.h"
+#include "vista/disposicion.h"
+#include "vista/verbos.h"
 
-namespace garrofo::qt {
+namespace garrofo {
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr Letra kRotulo{Familia::MsSansSerif, 9.75, true};
 // over the actors, below the reply, and the "?" asks for it just under "Menú".
 const std::array<Control, 19> kControles{{
     {"objetos", Tipo::Lista, {8760, 1200, 1455, 2790}, {}, {}, kTextoDeVentana, kFondoDeVentana},
-    {"pista", Tipo::Etiqueta, {840, 1380, 7335, 615}, {}, kRespuesta, kColorDePista, {}, Borde::Contorno},
+    {"pista", Tipo::Etiqueta, {840, 1380, 7335, 615}, {}, kRespuesta, kAmarillo, {}, Borde::Contorno},
     {"Fantasma", Tipo::Imagen, {5640, 1800, 1500, 2295}},
     {"Virgen", Tipo::Imagen, {5640, 2520, 900, 2370}},
     {"PalMenu", Tipo::Imagen, {9120, 4080, 855, 435}},
@@ -32,25 +33,22 @@ const std::array<Control, 19> kControles{{
     {"Image3", Tipo::Imagen, {1200, 2400, 1215, 1455}},
     {"acciones", Tipo::Etiqueta, {2400, 6360, 6015, 375}, {}, kRotulo, kTextoDeBoton, kTituloInactivo, Borde::Simple},
     {"muestra", Tipo::Etiqueta, {120, 6360, 2175, 375}, {}, kRotulo, kTextoDeBoton, kTextoResaltado, Borde::Simple},
-    {"Image1", Tipo::Imagen, {120, 120, 9075, 4155}},
+    {"Image1", Tipo::Imagen, {kEsquinaDeLaEscena.left, kEsquinaDeLaEscena.top, 9075, 4155}},
 }};
 
 // The verbs by the words they put in the sentence. The actors are also targets of the scene
 // picture, which holds the targets of the moment and is named by the scene on show.
-const std::array<Accesible, 12> kAccesibles{{
-    {"abrir", QAccessible::Button, "Ir a"},
-    {"Mirar", QAccessible::Button, "Mirar"},
-    {"hablar", QAccessible::Button, "Hablar con"},
-    {"coger", QAccessible::Button, "Coger"},
-    {"usar", QAccessible::Button, "Usar"},
-    {"Siguiente", QAccessible::Button, "Siguiente"},
-    {"PalMenu", QAccessible::Button, "Menú"},
-    {"PalPista", QAccessible::Button, "Pista"},
-    {"Image1", QAccessible::Graphic, {}},
-    {"Image3", QAccessible::Graphic, "Monje"},
-    {"Virgen", QAccessible::Graphic, "Virgen"},
-    {"Fantasma", QAccessible::Graphic, "Fantasma"},
-}};
+const std::array<Accesible, 12> kAccesibles = [] {
+    std::array<Accesible, 12> a{};
+    auto it = a.begin();
+    for (const VerboDelJuego& v : kVerbos) *it++ = {v.control, Rol::Boton, v.nombre};
+    for (const Accesible& o : {Accesible{"Siguiente", Rol::Boton, "Siguiente"}, Accesible{"PalMenu", Rol::Boton, "Menú"},
+                               Accesible{"PalPista", Rol::Boton, "Pista"}, Accesible{"Image1", Rol::Grafico, {}},
+                               Accesible{"Image3", Rol::Grafico, "Monje"}, Accesible{"Virgen", Rol::Grafico, "Virgen"},
+                               Accesible{"Fantasma", Rol::Grafico, "Fantasma"}})
+        *it++ = o;
+    return a;
+}();
 
 const Disposicion kJuego{"Garrofo 3", {0, 0, 10545, 7785}, true, kTextoDeBoton, kControles, kAccesibles};
 
@@ -58,4 +56,4 @@ const Disposicion kJuego{"Garrofo 3", {0, 0, 10545, 7785}, true, kTextoDeBoton, 
 
 const Disposicion& DisposicionJuego() { return kJuego; }
 
-}  // namespace garrofo::qt
+}  // namespace garrofo

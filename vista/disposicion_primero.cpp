@@ -1,9 +1,9 @@
 // The title menu: the banner across the top, the two title lines, the buttons below.
 #include <array>
 
-#include "ui/qt/ventanas/disposicion.h"
+#include "vista/disposicion.h"
 
-namespace garrofo::qt {
+namespace garrofo {
 
 namespace {
 
@@ -27,12 +27,15 @@ const std::array<Control, 12> kControles{{
     {"Partidas", Tipo::Boton, {2640, 3960, 900, 375}, "Partidas"},
 }};
 
-const std::array<Accesible, 1> kAccesibles{{{"Image1", QAccessible::Graphic, "Garrofo 3"}}};
+const std::array<Accesible, 1> kAccesibles{{{"Image1", Rol::Grafico, "Garrofo 3"}}};
 
-const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles, kAccesibles};
+// "Continuar" when the game has autosaves to go on from, else "Jugar".
+constexpr std::string_view kPrimerFoco[] = {"Continuar", "jugar"};
+
+const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles, kAccesibles, kPrimerFoco};
 
 }  // namespace
 
 const Disposicion& DisposicionPrimero() { return kPrimero; }
 
-}  // namespace garrofo::qt
+}  // namespace garrofo

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "side/caja.h"
-#include "ui/qt/ventanas/disposicion.h"
+#include "vista/disposicion.h"
 
-namespace garrofo::qt {
+namespace garrofo {
 
 namespace {
 
@@ -27,4 +27,4 @@ const Disposicion& DisposicionCaja() {
     return d;
 }
 
-}  // namespace garrofo::qt
+}  // namespace garrofo

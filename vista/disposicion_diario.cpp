@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
-#include "ui/qt/ventanas/disposicion.h"
+#include "vista/disposicion.h"
 
-namespace garrofo::qt {
+namespace garrofo {
 
 namespace {
 
@@ -34,9 +34,12 @@ std::vector<Control> controles() {
 
 const Disposicion& DisposicionDiario() {
     static const std::vector<Control> c = controles();
-    static const std::array<Accesible, 1> a{{{"Image1", QAccessible::Graphic, "Página del diario"}}};
-    static const Disposicion d{"Diario de Mr. Davavezi", {0, 0, 4365, 6075}, false, std::nullopt, c, a};
+    static const std::array<Accesible, 1> a{{{"Image1", Rol::Grafico, "Página del diario"}}};
+    // Turning the page, where Space (the game window's reveal key, pressed out of habit) does no
+    // harm; not "Ya lo he leido todo", which would close the diary.
+    static constexpr std::string_view foco[] = {"Command2", "Command3"};
+    static const Disposicion d{"Diario de Mr. Davavezi", {0, 0, 4365, 6075}, false, std::nullopt, c, a, foco};
     return d;
 }
 
-}  // namespace garrofo::qt
+}  // namespace garrofo

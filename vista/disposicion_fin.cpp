@@ -3,9 +3,9 @@
 #include <array>
 
 #include "side/fin.h"
-#include "ui/qt/ventanas/disposicion.h"
+#include "vista/disposicion.h"
 
-namespace garrofo::qt {
+namespace garrofo {
 
 const Disposicion& DisposicionFin() {
     static const std::array<Control, 6> c{{
@@ -16,9 +16,9 @@ const Disposicion& DisposicionFin() {
         {"Label3", Tipo::Etiqueta, {2880, 1920, 975, 255}, "FIN", {Familia::MsSansSerif, 12, true}, kTextoDeVentana},
         {"Command1", Tipo::Boton, {5280, 2040, 1095, 375}, "Fin"},
     }};
-    static const std::array<Accesible, 1> a{{{"Image1", QAccessible::Graphic, "Monje"}}};
+    static const std::array<Accesible, 1> a{{{"Image1", Rol::Grafico, "Monje"}}};
     static const Disposicion d{"Fin del Juego", {0, 0, 6495, 2580}, false, std::nullopt, c, a};
     return d;
 }
 
-}  // namespace garrofo::qt
+}  // namespace garrofo
