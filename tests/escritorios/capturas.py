@@ -12,21 +12,10 @@ class Captura:
         # Without the unused byte, so that a colour is the same bytes wherever it is read.
         self.datos = dibujable.get_image(x, y, ancho, alto, X.ZPixmap, 0x00FFFFFF).data
 
-    @classmethod
-    def de(cls, ancho, alto, datos):
-        c = cls.__new__(cls)
-        c.ancho, c.alto, c.datos = ancho, alto, datos
-        return c
-
     def parte(self, x, y, ancho, alto):
         """The pixels of a rectangle (left, top, width, height) of the capture, row after row."""
         filas = [self.datos[((y + f) * self.ancho + x) * 4:((y + f) * self.ancho + x + ancho) * 4] for f in range(alto)]
         return b"".join(filas)
-
-    def recorte(self, rect):
-        """A rectangle (x0, y0, x1, y1) of the capture, as a capture of its own."""
-        x0, y0, x1, y1 = rect
-        return Captura.de(x1 - x0, y1 - y0, self.parte(x0, y0, x1 - x0, y1 - y0))
 
     def guardar(self, nombre):
         filas = []

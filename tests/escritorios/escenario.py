@@ -52,10 +52,6 @@ def en_medio(juego, tam):
     return x, y, x + ancho, y + alto
 
 
-def dentro(r, margen):
-    return r[0] + margen, r[1] + margen, r[2] - margen, r[3] - margen
-
-
 class Escritorio:
     """The hooks a desktop gives the scenario. Rectangles are (x0, y0, x1, y1) on the screen."""
     programas = ()                      # what must be installed, else the test is skipped
@@ -162,7 +158,7 @@ class Escritorio:
         clic(self.d, x, y)
 
 
-def cargar(e, exigir, menu):
+def cargar(e, menu):
     """ "Cargar" in the title menu: the game window. Again while the menu is still the menu: a
     click that comes while a compositor is still settling a new window may reach nothing, and a
     player would click again."""
@@ -218,6 +214,7 @@ def caja_sobre_el_juego(e, exigir, cual, juego, completa, nombre):
         exigir(otra and blancos(dentro_de(otra)) > 0.5, "→ no pasa la página en %s" % que)
     e.comprobar_caja(cual, juego)
     e.tecla("Escape")
+
     def cerrada():
         return not e.caja(cual, juego) and e.teclado_en_el_juego() and parecido(e.captura(juego).datos, debajo.datos) > 0.9
 
@@ -285,7 +282,7 @@ def jugar(e, exigir, proceso):
     print("el menú, en", menu)
     e.comprobar_menu(menu)
     exigir(colores(e.quieta(menu, "1-menu").datos) > 40, "el menú no se ve pintado")
-    cliente = cargar(e, exigir, menu)
+    cliente = cargar(e, menu)
     if not cliente and e.repetir_si_no_carga and not len(exigir):
         e.pantalla("fallo-carga")
         return False

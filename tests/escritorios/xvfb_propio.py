@@ -47,14 +47,6 @@ def asentado(que, cosa, segundos=PLAZO, paso=0.3):
     return esperar(igual, cosa + ", quieto", segundos, paso)
 
 
-def diario_dentro():
-    """Where the diary is drawn inside the full-screen game on Wayland (left, top, width, height):
-    its 291 x 405 at the zoom that fits the game's 703 x 519 to the screen, in the middle."""
-    z = min(PANTALLA[0] / 703, PANTALLA[1] / 519)
-    ancho, alto = int(291 * z), int(405 * z)
-    return (PANTALLA[0] - ancho) // 2, (PANTALLA[1] - alto) // 2, ancho, alto
-
-
 def conectar(nombre):
     try:
         return display.Display(nombre)
