@@ -10,6 +10,7 @@
 #include "ui/qt/ventanas/caja_de_mensaje.h"
 #include "ui/qt/voz/voz_qt.h"
 #include "ui/qt/zoom.h"
+#include "vista/zoom.h"
 #include "voz/lector.h"
 
 namespace garrofo::qt::test {
@@ -29,9 +30,9 @@ TEST(SignosDeLasVentanas, EveryButtonAndZoomNoticeSaysItsSigns) {
     for (const QAbstractButton* boton : caja.buttons()) textos.push_back(NombreDeBoton(*boton));
     ASSERT_GT(textos.size(), 25u) << "the windows' buttons were not found";
     // The zoom's steps, its largest, one that fits a screen, and its limits.
-    for (double z : kPasosDeZoom) textos.push_back(AvisoDeZoom(z).toStdString());
-    for (double z : {kZoomMaximo, 2.37}) textos.push_back(AvisoDeZoom(z).toStdString());
-    for (const char* t : {kZoomMaximoAviso, kZoomMinimoAviso, kZoomEnPantallaCompleta}) textos.emplace_back(t);
+    for (double z : kPasosDeZoom) textos.push_back(AvisoDeZoom(z));
+    for (double z : {kZoomMaximo, 2.37}) textos.push_back(AvisoDeZoom(z));
+    for (std::string_view t : {kZoomMaximoAviso, kZoomMinimoAviso, kZoomEnPantallaCompleta}) textos.emplace_back(t);
 
     size_t conSignosCallados = 0;
     for (const std::string& t : textos) {
