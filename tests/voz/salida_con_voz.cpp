@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
         enlace.Atender([](Programa& p) { PulsarVerbo(p, Verbo::Usar); });
         enlace.Atender([](Programa& p) { ElegirDeLista(p, p.juego().objetos.Count() - 1); });
         enlace.Atender([](Programa& p) { PulsarActor(p, Actor::Virgen); });
+        // The end window is on show and nothing waits in it: the loop runs until "Fin" ends the
+        // process.
+        esperar([] { return false; }, 60000, "the program did not end after Fin");
     } else {
         fallar("no such way out");
     }
