@@ -261,6 +261,16 @@ def fuera(e, exigir, paso, cliente, sitio, en_ventana, exacto):
         return None
     if sitio:
         exigir(v == cliente, "%s: fuera de pantalla completa el juego está en %s, no en %s" % (paso, v, cliente))
+
+    # A loaded machine may show the windowed frame, still for a moment, before the game has
+    # painted it at its windowed size: the picture is waited for, then looked at once still.
+    def como_antes():
+        c = e.captura(v)
+        if exacto:
+            return c if not pixeles_distintos(c, en_ventana)[0] else None
+        return c if all(parecido(c.parte(*r), en_ventana.parte(*r)) > 0.97 for _, r in SIN_CAMBIOS) else None
+
+    esperar(como_antes, "%s: el juego dibujado en ventana como antes" % paso)
     ahora = e.quieta(v, paso)
     if exacto:
         n, primero, ultimo = pixeles_distintos(ahora, en_ventana)
