@@ -16,7 +16,6 @@ namespace garrofo {
 
 namespace {
 
-
 EntradaDePartida leer(const std::string& ruta, bool autoguardado, int64_t cuando) {
     Lectura l = LeerGuardado(ruta);
     return {ruta, autoguardado, cuando, std::move(l.partida), std::move(l.motivo)};
