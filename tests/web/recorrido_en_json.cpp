@@ -7,6 +7,7 @@
 // compared with byte for byte. Exits non-zero when the core does not follow the table.
 //
 //   recorrido_en_json <folder for the saves>
+//   recorrido_en_json --voz    a short play with reading aloud on, and every text said
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -315,6 +316,32 @@ std::string JsonPaso(size_t n, const Paso& paso, const std::vector<Punto>& punto
     return o.str();
 }
 
+// "Jugar", reading aloud turned on (Ctrl L), then a look at the moon and a walk to the graveyard,
+// each event through the session as a front-end sends it: the moves and what the voice was given.
+int ConVoz() {
+    test::Banco b;
+    b.s.Atender(PulsarJugar);
+    b.s.EncenderVoz();
+    std::string pasos;
+    const std::pair<Verbo, std::string_view> jugadas[] = {{Verbo::Mirar, "Luna"}, {Verbo::Abrir, "Cementerio"}};
+    for (const auto& [verbo, cosa] : jugadas) {
+        const std::vector<Punto> puntos = PuntosDe(b.j(), cosa);
+        if (puntos.empty()) {
+            std::fprintf(stderr, "no point picks %s\n", std::string(cosa).c_str());
+            return 1;
+        }
+        b.s.Atender([v = verbo](Programa& p) { PulsarVerbo(p, v); });
+        b.s.Atender([p = puntos.front()](Programa& pr) { PulsarEscena(pr, p.x, p.y); });
+        b.s.Atender([](Programa& p) { esperar(p.juego()); });
+        pasos += std::string(pasos.empty() ? "" : ", ") + "{\"verbo\": " + Json(VerboDe(verbo).control) +
+                 ", \"cosa\": " + Json(cosa) + ", \"puntos\": " + JsonPuntos(puntos) + "}";
+    }
+    std::vector<std::string> dicho;
+    for (const std::string& d : b.voz.dicho) dicho.push_back(d.substr(2));  // without the way it was queued
+    std::printf("{\"pasos\": [%s],\n \"dicho\": %s}\n", pasos.c_str(), JsonLista(dicho).c_str());
+    return 0;
+}
+
 int Principal(const std::filesystem::path& carpeta) {
     std::filesystem::create_directories(carpeta);
     test::Banco b;
@@ -356,8 +383,9 @@ int Principal(const std::filesystem::path& carpeta) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fputs("uso: recorrido_en_json <carpeta de las partidas>\n", stderr);
+        std::fputs("uso: recorrido_en_json <carpeta de las partidas> | --voz\n", stderr);
         return 2;
     }
+    if (std::string_view(argv[1]) == "--voz") return garrofo::ConVoz();
     return garrofo::Principal(argv[1]);
 }
