@@ -29,7 +29,7 @@ _TECLAS = {
     "ArrowRight": ("ArrowRight", 39, None), "ArrowDown": ("ArrowDown", 40, None),
     "Home": ("Home", 36, None), "End": ("End", 35, None), "PageUp": ("PageUp", 33, None),
     "PageDown": ("PageDown", 34, None), "Delete": ("Delete", 46, None), "Backspace": ("Backspace", 8, None),
-    "F1": ("F1", 112, None), "F11": ("F11", 122, None),
+    "F1": ("F1", 112, None), "F11": ("F11", 122, None), "NumpadEnter": ("NumpadEnter", 13, "\r"),
     "+": ("Equal", 187, "+"), "=": ("Equal", 187, "="), "-": ("Minus", 189, "-"),
 }
 # Modifier bits of the protocol.
@@ -40,7 +40,7 @@ def _tecla(key, mods):
     """(key, code, windowsVirtualKeyCode, text) of a key name: a DOM key name, a letter or a digit."""
     if key in _TECLAS:
         code, vk, texto = _TECLAS[key]
-        return key, code, vk, texto
+        return ("Enter" if key == "NumpadEnter" else key), code, vk, texto
     if len(key) == 1 and key.isalpha():
         letra = key.upper()
         k = letra if mods & SHIFT else letra.lower()
@@ -83,7 +83,8 @@ class Navegador:
         limite = time.monotonic() + PLAZO
         while True:
             if os.path.exists(port_file):
-                lineas = open(port_file).read().split("\n")
+                with open(port_file) as f:
+                    lineas = f.read().split("\n")
                 if len(lineas) >= 2 and lineas[1]:
                     break
             if self.proceso.poll() is not None:
@@ -103,6 +104,8 @@ class Navegador:
         for dominio in ("Page", "Runtime", "Log", "Network", "DOM"):
             self.orden(f"{dominio}.enable")
         self.orden("Page.setLifecycleEventsEnabled", enabled=True)
+        # The page has the focus, as the front window of a desktop would: keys reach it.
+        self.orden("Emulation.setFocusEmulationEnabled", enabled=True)
         self.enviar("Browser.setDownloadBehavior", behavior="allowAndName", downloadPath=self.descargas, eventsEnabled=True)
         self.tamano(ancho, alto)
 
@@ -306,7 +309,8 @@ class Navegador:
         k, code, vk, texto = _tecla(key, mods)
         if mods & ~SHIFT:
             texto = None  # Ctrl or Alt chords type nothing
-        comun = dict(key=k, code=code, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, modifiers=mods)
+        comun = dict(key=k, code=code, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, modifiers=mods,
+                     isKeypad=code.startswith("Numpad"))
         if texto:
             self.orden("Input.dispatchKeyEvent", type="keyDown", text=texto, unmodifiedText=texto, **comun)
         else:
@@ -357,6 +361,14 @@ class Navegador:
     def descargas_hechas(self):
         self.bombear(0)
         return len([e for e in self.eventos("Browser.downloadProgress") if e["state"] == "completed"])
+
+    def esperar_selector_de_fichero(self, antes=0, plazo=PLAZO):
+        """Until the page has opened a file chooser (after `antes` of them), intercepted."""
+        limite = time.monotonic() + plazo
+        while len(self.eventos("Page.fileChooserOpened")) <= antes:
+            if time.monotonic() > limite:
+                raise ErrorDelNavegador("the page opened no file chooser")
+            self.bombear(0.05)
 
     def elegir_fichero(self, selector, ruta):
         """Sets the file of an <input type=file> as the chooser would, and fires its change."""

@@ -8,6 +8,7 @@
 //
 //   recorrido_en_json <folder for the saves>
 //   recorrido_en_json --voz    a short play with reading aloud on, and every text said
+//   recorrido_en_json --disposicion   the windows' layout tables in pixels at 1x, and the scenes' pictures
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -26,6 +27,7 @@
 #include "tests/comun/recorrido.h"
 #include "tests/core/fake_toolkit.h"
 #include "vista/disposicion.h"
+#include "vista/escala.h"
 #include "vista/verbos.h"
 
 namespace garrofo {
@@ -342,6 +344,41 @@ int ConVoz() {
     return 0;
 }
 
+constexpr std::string_view kTipos[] = {"Imagen", "Etiqueta", "Lista", "Boton"};
+
+int Disposiciones() {
+    FijarZoom(1);
+    const std::pair<std::string_view, const Disposicion*> ventanas[] = {
+        {"Primero", &DisposicionPrimero()}, {"Juego", &DisposicionJuego()},   {"LibroAbierto", &DisposicionDiario()},
+        {"CajaFuerte", &DisposicionCaja()}, {"YasTa", &DisposicionFin()},     {"Partidas", &DisposicionPartidas()},
+    };
+    std::ostringstream o;
+    o << "{\"ventanas\": {";
+    for (size_t i = 0; i < std::size(ventanas); ++i) {
+        const Disposicion& d = *ventanas[i].second;
+        const Tamano t = TamanoSinZoom(d.cliente);
+        o << (i ? ",\n  " : "\n  ") << Json(ventanas[i].first) << ": {\"titulo\": " << Json(d.titulo)
+          << ", \"ancho\": " << t.ancho << ", \"alto\": " << t.alto << ", \"controles\": [";
+        for (size_t k = 0; k < d.controles.size(); ++k) {
+            const Control& c = d.controles[k];
+            const Rectangulo r = PixelesDe(c.sitio);
+            o << (k ? ",\n    " : "\n    ") << "{\"nombre\": " << Json(c.nombre) << ", \"tipo\": "
+              << Json(kTipos[static_cast<size_t>(c.tipo)]) << ", \"x\": " << r.x << ", \"y\": " << r.y
+              << ", \"ancho\": " << r.ancho << ", \"alto\": " << r.alto << ", \"texto\": " << Json(c.texto) << "}";
+        }
+        o << "]}";
+    }
+    o << "},\n \"escenas\": {";
+    for (int n = 1; n <= 12; ++n) {
+        const Dibujo* d = DibujoDe(HolderDeEscena(n));
+        o << (n > 1 ? ", " : "") << "\"" << n << "\": {\"archivo\": " << Json(d->archivo) << ", \"ancho\": " << d->ancho
+          << ", \"alto\": " << d->alto << "}";
+    }
+    o << "}}\n";
+    std::fputs(o.str().c_str(), stdout);
+    return 0;
+}
+
 int Principal(const std::filesystem::path& carpeta) {
     std::filesystem::create_directories(carpeta);
     test::Banco b;
@@ -387,5 +424,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::string_view(argv[1]) == "--voz") return garrofo::ConVoz();
+    if (std::string_view(argv[1]) == "--disposicion") return garrofo::Disposiciones();
     return garrofo::Principal(argv[1]);
 }
