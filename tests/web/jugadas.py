@@ -1,6 +1,8 @@
 """The walkthrough's moves in the browser: with the mouse at the elements, or with the keys of the
 game's key table alone; and what the table says must hold after each, read off the page."""
-from cdp import CTRL, SHIFT, ALT
+import json
+
+from cdp import _VISIBLE, ALT, CTRL, SHIFT
 
 # The key table's names (programa/acciones.cpp, portable key names) as a keyboard's DOM keys.
 _DOM = {"Right": "ArrowRight", "Left": "ArrowLeft", "Up": "ArrowUp", "Down": "ArrowDown", "Esc": "Escape",
@@ -90,8 +92,6 @@ def esperar_el_final(prueba):
 
 
 def _visible(selector):
-    from cdp import _VISIBLE
-    import json
     return f"({_VISIBLE})(document.querySelector({json.dumps(selector)}))"
 
 

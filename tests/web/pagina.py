@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from cdp import PLAZO, Navegador
+from cdp import _VISIBLE, Navegador
 from servidor import Servidor
 
 VENTANAS = ("Primero", "Juego", "LibroAbierto", "CajaFuerte", "YasTa", "Partidas")
@@ -132,8 +132,7 @@ class PruebaWeb(unittest.TestCase):
         self.n.esperar_visible(f"#{ventana}")
 
     def esperar_oculta(self, ventana):
-        self.n.esperar(f"(() => {{ const e = document.getElementById('{ventana}'); return !!e && e.hidden; }})()",
-                       que=f"#{ventana} hidden")
+        self.n.esperar(f"!({_VISIBLE})(document.getElementById('{ventana}'))", que=f"#{ventana} off the screen")
 
     def ventanas_en_pantalla(self):
         return [v for v in VENTANAS if self.en_pantalla(v)]
@@ -182,8 +181,7 @@ class PruebaWeb(unittest.TestCase):
 
     def aceptar(self):
         self.n.clic("#mensaje #Aceptar")
-        self.n.esperar("(() => { const m = document.getElementById('mensaje'); return !m || m.hidden"
-                       " || getComputedStyle(m).display === 'none'; })()", que="the box closed")
+        self.n.esperar(f"!({_VISIBLE})(document.getElementById('mensaje'))", que="the box closed")
 
     # ---- saved games
 

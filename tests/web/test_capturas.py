@@ -9,7 +9,6 @@ import tempfile
 import shutil
 import unittest
 
-import numpy
 
 import imagen_png
 from pagina import PruebaWeb, ayudante
