@@ -89,6 +89,36 @@ MANDOS_FALSOS = r"""
 
 LISTO = "document.documentElement.dataset.garrofo === 'listo'"
 
+# True once IndexedDB (emscripten's IDBFS of /garrofo) holds every file of the game's folder as
+# the folder holds it.
+ALMACEN_AL_DIA = r"""
+new Promise(listo => {
+  const ficheros = {};
+  const recorrer = d => { for (const n of FS.readdir(d)) { if (n === '.' || n === '..') continue;
+    const r = d + '/' + n, st = FS.stat(r);
+    if (FS.isDir(st.mode)) recorrer(r); else ficheros[r] = FS.readFile(r); } };
+  recorrer('/garrofo');
+  const q = indexedDB.open('/garrofo');
+  q.onerror = () => listo(false);
+  q.onsuccess = () => {
+    const db = q.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); return listo(false); }
+    const t = db.transaction('FILE_DATA'), almacen = t.objectStore('FILE_DATA');
+    let iguales = true, faltan = Object.keys(ficheros).length;
+    if (!faltan) { db.close(); return listo(true); }
+    for (const [ruta, bytes] of Object.entries(ficheros)) {
+      const g = almacen.get(ruta);
+      g.onsuccess = () => {
+        const v = g.result && g.result.contents;
+        if (!v || v.length !== bytes.length || v.some((b, i) => b !== bytes[i])) iguales = false;
+        if (--faltan === 0) { db.close(); listo(iguales); }
+      };
+      g.onerror = () => { iguales = false; if (--faltan === 0) { db.close(); listo(false); } };
+    }
+  };
+})
+"""
+
 
 class PruebaWeb(unittest.TestCase):
     """Serves the built page, opens Chromium with speech and gamepads stood in for, and fails any
@@ -124,6 +154,11 @@ class PruebaWeb(unittest.TestCase):
     def esperar_quieto(self, que=""):
         """Until the monk stands and no timer of the game is pending."""
         self.n.esperar("window.garrofo.estado().quieto", que=f"the game at rest {que}")
+
+    def esperar_almacen(self):
+        """Until every file of the game's folder is in the browser's storage byte for byte (the
+        page writes it there after the game, asynchronously)."""
+        self.n.esperar(ALMACEN_AL_DIA, que="the game's files in IndexedDB")
 
     def en_pantalla(self, ventana):
         return self.n.visible(f"#{ventana}")
