@@ -75,9 +75,18 @@ def sobre_blanco(rgba):
 
 
 def diferencia(a, b):
-    """(mean difference per channel, share of pixels whose largest channel difference exceeds 48)
-    of two RGBA pictures of one size."""
+    """(mean difference per channel, share of pixels that differ clearly) of two RGBA pictures
+    of one size. A pixel differs clearly when no pixel of the other picture within one pixel of
+    it comes within 48 levels in every channel: two rasterisers put an edge up to a pixel apart."""
     if a.shape != b.shape:
         raise ValueError(f"sizes differ: {a.shape[1]}x{a.shape[0]} against {b.shape[1]}x{b.shape[0]}")
-    d = numpy.abs(sobre_blanco(a) - sobre_blanco(b))
-    return float(d.mean()), float((d.max(axis=2) > 48).mean())
+    fa, fb = sobre_blanco(a), sobre_blanco(b)
+    media = float(numpy.abs(fa - fb).mean())
+    alto, ancho = fa.shape[:2]
+    borde = numpy.pad(fb, ((1, 1), (1, 1), (0, 0)), mode="edge")
+    mejor = numpy.full((alto, ancho), numpy.inf)
+    for dy in (0, 1, 2):
+        for dx in (0, 1, 2):
+            d = numpy.abs(fa - borde[dy:dy + alto, dx:dx + ancho]).max(axis=2)
+            mejor = numpy.minimum(mejor, d)
+    return media, float((mejor > 48).mean())

@@ -14,12 +14,13 @@ import imagen_png
 from pagina import PruebaWeb, ayudante
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-TAMANOS = ((1024, 768), (1600, 1200))
+# At 1x, and at 2x: the page starts at the largest zoom step that leaves room round the game.
+TAMANOS = ((1024, 768), (2400, 1800))
 # Placed by the game as the monk walks, not by the table.
 MOVILES = {"Image3"}
 # How far two rasterisers of one SVG may stray: the mean difference per channel, and the share of
 # pixels that differ clearly (edges drawn a little differently).
-MEDIA_MAXIMA, DISTINTOS_MAXIMO = 6.0, 0.03
+MEDIA_MAXIMA, DISTINTOS_MAXIMO = 5.0, 0.015
 
 
 def disposicion():
@@ -32,6 +33,10 @@ def svgshot():
     if not ruta or not os.access(ruta, os.X_OK):
         raise AssertionError("GARROFO_SVGSHOT must name the built svgshot (tools/svgshot.cpp)")
     return ruta
+
+
+def escena_distinta(n):
+    return n % 12 + 1
 
 
 class Capturas(PruebaWeb):
@@ -80,26 +85,38 @@ class Capturas(PruebaWeb):
                 self.assertAlmostEqual(r["alto"], c["alto"] * escala, delta=margen, msg=f"{donde} height")
         return vistos, rects
 
+    def dibujo_del_escritorio(self, archivo, clip, ruta):
+        """The desktop's drawing of a picture at the clip's size."""
+        with tempfile.TemporaryDirectory() as run:
+            subprocess.run([svgshot(), os.path.join(FUENTES, "scenes", "art", archivo), ruta,
+                            str(clip["width"]), str(clip["height"])], check=True, timeout=60,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=run))
+        with open(ruta, "rb") as f:
+            return imagen_png.leer(f.read())
+
     def test_la_ventana_del_juego_como_en_el_escritorio(self):
         tablas = disposicion()
-        carpeta = tempfile.mkdtemp(prefix="garrofo-capturas-")
-        self.addCleanup(shutil.rmtree, carpeta, True)
-        self.abrir()
-        titulo = tablas["ventanas"]["Primero"]
-        vistos, _ = self.comparar_disposicion("Primero", titulo, self.n.rect("#Primero")["width"] / titulo["ancho"], "title menu")
-        self.assertGreaterEqual(vistos, 10, "the title menu's controls bear their names")
-        self.clic("Primero", "jugar")
-        self.esperar_ventana("Juego")
-        self.esperar_quieto()
-        escena = tablas["escenas"][str(self.estado()["pantalla"])]
-        juego = tablas["ventanas"]["Juego"]
-
+        carpeta = os.environ.get("GARROFO_CAPTURAS") or tempfile.mkdtemp(prefix="garrofo-capturas-")
+        if "GARROFO_CAPTURAS" not in os.environ:
+            self.addCleanup(shutil.rmtree, carpeta, True)
         escalas = []
         for ancho, alto in TAMANOS:
             que = f"{ancho}x{alto}"
+            # The page picks its zoom as it starts, from the room it has.
             self.n.tamano(ancho, alto)
+            self.abrir()
+            titulo = tablas["ventanas"]["Primero"]
+            escala_del_menu = self.n.rect("#Primero")["width"] / titulo["ancho"]
+            vistos, _ = self.comparar_disposicion("Primero", titulo, escala_del_menu, f"{que}, title menu")
+            self.assertGreaterEqual(vistos, 10, "the title menu's controls bear their names")
+            self.clic("Primero", "jugar")
+            self.esperar_ventana("Juego")
+            self.esperar_quieto()
+            escena = tablas["escenas"][str(self.estado()["pantalla"])]
+            juego = tablas["ventanas"]["Juego"]
             self.esperar_tamano_estable()
             escala = self.escala()
+            self.assertAlmostEqual(escala, escala_del_menu, delta=0.01, msg=f"{que}: one zoom for every window")
             escalas.append(escala)
             vistos, rects = self.comparar_disposicion("Juego", juego, escala, que)
             self.assertGreaterEqual(vistos, 12, f"{que}: the game window's controls bear their names")
@@ -111,28 +128,28 @@ class Capturas(PruebaWeb):
             clip = {k: round(imagen[v]) for k, v in (("x", "vx"), ("y", "vy"))}
             clip["width"], clip["height"] = round(imagen["ancho"]), round(imagen["alto"])
             navegador = imagen_png.leer(self.n.captura(os.path.join(carpeta, f"navegador-{que}.png"), clip))
-            referencia = os.path.join(carpeta, f"escritorio-{que}.png")
-            subprocess.run([svgshot(), os.path.join(FUENTES, "scenes", "art", escena["archivo"]), referencia,
-                            str(clip["width"]), str(clip["height"])], check=True, timeout=60,
-                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-            with open(referencia, "rb") as f:
-                escritorio = imagen_png.leer(f.read())
-            h = min(navegador.shape[0], escritorio.shape[0])
-            w = min(navegador.shape[1], escritorio.shape[1])
-            navegador, escritorio = navegador[:h, :w].copy(), escritorio[:h, :w].copy()
+            escritorio = self.dibujo_del_escritorio(escena["archivo"], clip, os.path.join(carpeta, f"escritorio-{que}.png"))
+            # The comparison can tell scenes apart: another scene's drawing is far off.
+            otra = tablas["escenas"][str(escena_distinta(self.estado()["pantalla"]))]
+            ajena = self.dibujo_del_escritorio(otra["archivo"], clip, os.path.join(carpeta, f"otra-{que}.png"))
+            h = min(p.shape[0] for p in (navegador, escritorio, ajena))
+            w = min(p.shape[1] for p in (navegador, escritorio, ajena))
+            navegador, escritorio, ajena = (p[:h, :w].copy() for p in (navegador, escritorio, ajena))
             # Away from every other element over the picture (the monk, the list, the actors...).
             for nombre, r in rects.items():
                 if nombre == "Image1":
                     continue
                 x0, y0 = max(0, int(r["vx"] - clip["x"]) - 1), max(0, int(r["vy"] - clip["y"]) - 1)
-                x1, y1 = int(r["vx"] - clip["x"] + r["ancho"]) + 2, int(r["vy"] - clip["y"] + r["alto"]) + 2
-                navegador[max(0, y0):max(0, y1), max(0, x0):max(0, x1)] = 0
-                escritorio[max(0, y0):max(0, y1), max(0, x0):max(0, x1)] = 0
+                x1, y1 = max(0, int(r["vx"] - clip["x"] + r["ancho"]) + 2), max(0, int(r["vy"] - clip["y"] + r["alto"]) + 2)
+                for p in (navegador, escritorio, ajena):
+                    p[y0:y1, x0:x1] = 0
             media, distintos = imagen_png.diferencia(navegador, escritorio)
+            _, distintos_de_otra = imagen_png.diferencia(navegador, ajena)
+            self.assertGreater(distintos_de_otra, 4 * DISTINTOS_MAXIMO, f"{que}: another scene passes for this one")
             self.assertLessEqual(media, MEDIA_MAXIMA, f"{que}: the scene differs from the desktop's drawing "
                                  f"(pictures kept in {carpeta} while the test runs)")
             self.assertLessEqual(distintos, DISTINTOS_MAXIMO, f"{que}: share of pixels clearly different")
-        self.assertGreater(escalas[1], escalas[0] * 0.99, "a larger browser window does not shrink the game")
+        self.assertGreater(escalas[1], escalas[0], "a larger browser window shows the game larger")
 
 
 if __name__ == "__main__":
