@@ -6,7 +6,7 @@ import tempfile
 import unittest
 
 from cdp import CTRL, Navegador
-from pagina import LISTO
+from pagina import LISTO, MANDOS_FALSOS
 from servidor import Servidor
 
 CARPETA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "conductor")
@@ -19,6 +19,7 @@ class Conductor(unittest.TestCase):
         self.n = Navegador(640, 480)
         self.addCleanup(self.n.cerrar)
         self.n.antes_de_cargar("window.inyectado = true;")
+        self.n.antes_de_cargar(MANDOS_FALSOS)
         self.n.ir(self.servidor.url("index.html"), LISTO)
 
     def test_cada_clase_de_error_queda_anotada(self):
@@ -55,8 +56,11 @@ class Conductor(unittest.TestCase):
             ["keydown", "5", "Digit5", 53, False, False, 0],
         ])
 
-    def test_descarga_fichero_guion_previo_e_indexeddb(self):
+    def test_descarga_fichero_guiones_previos_e_indexeddb(self):
         self.assertTrue(self.n.evaluar("antes"), "the injected script ran before the page's")
+        self.assertEqual(self.n.evaluar("navigator.getGamepads()"), [None, None, None, None])
+        self.n.evaluar("__mandos[1] = {id: 'mando', index: 1, connected: true, buttons: [{pressed: true, value: 1}], axes: []}")
+        self.assertEqual(self.n.evaluar("navigator.getGamepads()[1].buttons[0].pressed"), True)
         hechas = self.n.descargas_hechas()
         self.n.evaluar("descargar()")
         self.assertEqual(self.n.esperar_descarga("partida", antes=hechas), b"datos")
