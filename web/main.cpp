@@ -1,5 +1,6 @@
 // Garrofo 3 in a web browser: the page's script has read the saved games from IndexedDB into
 // the game's folder before this runs; the program starts at the title menu.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -30,6 +31,9 @@ std::string textoSinVoz() { return garrofo::web::kNavegadorSinVoz; }
 }  // namespace
 
 int main() {
+    // The browser's C library starts with every permission masked off; a saved game must be an
+    // ordinary file, readable when the page comes back, as a desktop session's mask makes it.
+    umask(022);
     // `partida` lives in the working directory, as on the desktop; the autosaves beside it.
     const std::string carpeta = garrofo::web::kCarpetaDelJuego;
     if (chdir(carpeta.c_str()) != 0) return 1;
