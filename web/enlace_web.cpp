@@ -305,6 +305,8 @@ void EnlaceWeb::cambiarVoz(bool encender, bool recordar) {
 void EnlaceWeb::SinVoz(const std::string& porque) {
     Atender([this, porque](Programa& p) {
         sesion_.ApagarVoz();
+        // Not a choice of the player's: the next visit would only fail again.
+        if (pagina().call<val>("preferencias")["voz"].as<bool>()) pagina().call<void>("guardarPreferencia", std::string("voz"), false);
         p.Mensaje(porque, "Aviso", Icono::Aviso);
     });
 }

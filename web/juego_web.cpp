@@ -69,7 +69,7 @@ JuegoWeb::JuegoWeb(val escenario, Atender atender)
 bool JuegoWeb::Evento(const std::string& control, const std::string& tipo, double x, double y, int indice) {
     const float tx = ATwips(x), ty = ATwips(y);
     if (tipo == "toque") return tocar(control, tx, ty);
-    if (tipo != "mover") tocado_.reset();
+    if (tipo == "pulsar") tocado_.reset();  // the mouse pressed: a finger starts again
     if (control == "Image1") {
         if (tipo == "pulsar") atender_([=](Programa& p) { PulsarEscena(p, tx, ty); });
         else if (tipo == "mover") atender_([=](Programa& p) { MoverSobreEscena(p.juego(), tx, ty); });

@@ -31,8 +31,8 @@ std::string textoSinVoz() { return garrofo::web::kNavegadorSinVoz; }
 }  // namespace
 
 int main() {
-    // Emscripten starts with a file mode mask of 0777: every file the game made would have no
-    // permission bits, and reading a saved game back ("Cargar", "Exportar") would be refused.
+    // The browser's C library starts with every permission masked off; a saved game must be an
+    // ordinary file, readable when the page comes back, as a desktop session's mask makes it.
     umask(022);
     // `partida` lives in the working directory, as on the desktop; the autosaves beside it.
     const std::string carpeta = garrofo::web::kCarpetaDelJuego;
