@@ -125,13 +125,12 @@ class PruebaWeb(unittest.TestCase):
     test after which the page has shown an error."""
 
     ancho, alto = 1024, 768
-    perfil = None  # a test may share a profile between two browsers
 
     def setUp(self):
         self.carpeta = carpeta_web()
         self.servidor = Servidor(self.carpeta)
         self.addCleanup(self.servidor.cerrar)
-        self.n = Navegador(self.ancho, self.alto, perfil=self.perfil)
+        self.n = Navegador(self.ancho, self.alto)
         self.addCleanup(self.n.cerrar)
         self.n.antes_de_cargar(VOZ_GRABADA)
         self.n.antes_de_cargar(MANDOS_FALSOS)

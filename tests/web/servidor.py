@@ -24,6 +24,7 @@ COMPRIMIBLES = (".wasm", ".js", ".mjs", ".html", ".css", ".svg", ".json", ".data
 class _Manejador(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TIPOS}
     comprimir = False
+    comprimidos = None  # path -> (mtime, gzip bytes): compressed once, as a server stores them
 
     def log_message(self, *a):
         pass
@@ -41,8 +42,14 @@ class _Manejador(http.server.SimpleHTTPRequestHandler):
             ruta = os.path.join(ruta, "index.html")
         if not ruta.endswith(COMPRIMIBLES) or not os.path.isfile(ruta):
             return super().send_head()
-        with open(ruta, "rb") as f:
-            datos = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        mtime = os.stat(ruta).st_mtime_ns
+        guardado = self.comprimidos.get(ruta)
+        if guardado and guardado[0] == mtime:
+            datos = guardado[1]
+        else:
+            with open(ruta, "rb") as f:
+                datos = gzip.compress(f.read(), compresslevel=9, mtime=0)
+            self.comprimidos[ruta] = (mtime, datos)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(ruta))
         self.send_header("Content-Encoding", "gzip")
@@ -55,7 +62,7 @@ class Servidor:
     """Serves `carpeta` while it lives: `url(ruta)` is a file's address."""
 
     def __init__(self, carpeta, comprimir=False):
-        manejador = type("Manejador", (_Manejador,), {"comprimir": comprimir})
+        manejador = type("Manejador", (_Manejador,), {"comprimir": comprimir, "comprimidos": {}})
         self._httpd = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(manejador, directory=os.path.abspath(carpeta)))
         self._httpd.daemon_threads = True

@@ -41,20 +41,16 @@ class Importar(PruebaWeb):
         hito = next(p for p in pasos if p["n"] == HITO)
         self.abrir()
         self.importar(self.fichero("partida", self.partida(HITO)))
-        # Imported, it is the one saved game: "Cargar" loads it (a page that loads it at once
-        # shows the game by itself).
-        self.n.esperar("!document.getElementById('Juego').hidden || !document.getElementById('Primero').hidden",
-                       que="a window after the import")
-        if self.mensaje():
-            titulo, texto = self.mensaje()
-            self.assertNotEqual(titulo.strip(), "Error", texto)
-            self.aceptar()
-        if not self.en_pantalla("Juego"):
-            self.assertEqual(self.exportar_desde_el_menu(), self.partida(HITO), "the stored save is the imported file")
-            self.clic("Primero", "Cargar")
+        # Imported, it is loaded at once, and it is the one saved game.
         self.esperar_ventana("Juego")
+        self.assertIsNone(self.mensaje())
+        self.assertFalse(self.en_pantalla("Primero"))
         comprobar(self, hito, [])
-        self.assertEqual(self.exportar(), self.partida(HITO), "saved again, the same bytes")
+        self.clic("Juego", "PalMenu")
+        self.esperar_ventana("Primero")
+        self.assertEqual(self.exportar_desde_el_menu(), self.partida(HITO), "the stored save is the imported file")
+        self.clic("Primero", "jugar")
+        self.esperar_ventana("Juego")
 
         jugar_el_recorrido(self, [p for p in pasos if p["n"] > HITO], lambda paso: jugar_con_raton(self, paso))
         self.assertEqual(self.ventanas_en_pantalla(), [])
@@ -84,8 +80,9 @@ class Importar(PruebaWeb):
                 self.importar(self.fichero("partida", datos))
                 titulo, texto = self.esperar_mensaje()
                 self.assertEqual(self.n.evaluar("document.getElementById('mensaje').getAttribute('role')"), "alertdialog")
-                self.assertTrue(titulo.strip() and texto.strip(), "the box has a title and says why")
-                self.assertNotIn("Partida guardada", texto)
+                self.assertEqual(titulo.strip(), "Error")
+                self.assertTrue(texto.startswith("No se ha importado la partida: "), texto)
+                self.assertTrue(texto.endswith("La partida guardada sigue como estaba."), texto)
                 self.aceptar()
                 self.assertTrue(self.en_pantalla("Primero"))
                 self.assertFalse(self.en_pantalla("Juego"))
