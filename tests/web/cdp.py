@@ -55,6 +55,8 @@ class Navegador:
     one page. Use as a context manager; `errores` holds every error seen so far."""
 
     def __init__(self, ancho=1024, alto=768, perfil=None, argumentos=()):
+        if not os.access(CHROMIUM, os.X_OK):
+            raise ErrorDelNavegador(f"no {CHROMIUM}: Debian's chromium is installed by tools/instalar-dependencias todo")
         self._perfil_propio = perfil is None
         self.perfil = perfil or tempfile.mkdtemp(prefix="garrofo-chromium-")
         self.descargas = tempfile.mkdtemp(prefix="garrofo-descargas-")
