@@ -66,7 +66,6 @@ class Navegador:
         self.recibidos = {}       # url -> bytes on the wire
         self._id = 0
         self._eventos = []
-        self._esperas_de_fichero = []
         port_file = os.path.join(self.perfil, "DevToolsActivePort")
         if os.path.exists(port_file):
             os.remove(port_file)
@@ -82,6 +81,13 @@ class Navegador:
              "--password-store=basic", "--use-mock-keychain", "--mute-audio",
              f"--window-size={ancho},{alto}", *argumentos, "about:blank"],
             stdout=self._log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        try:
+            self._conectar(port_file, ancho, alto)
+        except BaseException:
+            self.cerrar()
+            raise
+
+    def _conectar(self, port_file, ancho, alto):
         limite = time.monotonic() + PLAZO
         while True:
             if os.path.exists(port_file):
@@ -90,15 +96,13 @@ class Navegador:
                 if len(lineas) >= 2 and lineas[1]:
                     break
             if self.proceso.poll() is not None:
-                raise ErrorDelNavegador(f"chromium ended with {self.proceso.returncode} before listening")
+                raise ErrorDelNavegador(f"chromium ended with {self.proceso.returncode} before listening: {self.registro()}")
             if time.monotonic() > limite:
-                self.cerrar()
                 raise ErrorDelNavegador("chromium never wrote DevToolsActivePort")
             time.sleep(0.05)
         self.puerto = int(lineas[0])
-        self._ws_navegador = websocket.create_connection(f"ws://127.0.0.1:{self.puerto}{lineas[1]}",
-                                                         timeout=PLAZO, suppress_origin=True)
-        self._ws = self._ws_navegador
+        self._ws = websocket.create_connection(f"ws://127.0.0.1:{self.puerto}{lineas[1]}",
+                                               timeout=PLAZO, suppress_origin=True)
         # The page: the first target, attached in flat mode so that one socket carries both.
         objetivos = self.enviar("Target.getTargets")["targetInfos"]
         pagina = next(t for t in objetivos if t["type"] == "page")
@@ -390,12 +394,13 @@ class Navegador:
 
     def cerrar(self):
         try:
-            if getattr(self, "_ws_navegador", None):
+            if getattr(self, "_ws", None):
                 try:
                     self.enviar("Browser.close")
                 except Exception:
                     pass
-                self._ws_navegador.close()
+                self._ws.close()
+                self._ws = None
         finally:
             try:
                 self.proceso.wait(timeout=10)
