@@ -304,10 +304,14 @@ class Navegador:
             raise ErrorDelNavegador(f"{selector} is covered at ({x:.1f}, {y:.1f}) by {self.elemento_en(x, y)}")
         self.clic_en(x, y, veces=veces)
 
-    def tocar(self, selector, dx=None, dy=None):
-        x, y = self.punto_en(selector, dx, dy)
+    def tocar_en(self, x, y):
+        """A finger's tap at the viewport point: touch start and end, and what a browser makes of
+        them (pointer events, then the mouse events and the click of a tap)."""
         self.orden("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.orden("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tocar(self, selector, dx=None, dy=None):
+        self.tocar_en(*self.punto_en(selector, dx, dy))
 
     def tecla(self, key, mods=0, soltar=True):
         """A press (and release) of a key as a keyboard sends it: keydown with its text (so a

@@ -80,6 +80,52 @@ def jugar_con_raton(prueba, paso):
         esperar_el_final(prueba)
 
 
+# ---- with a finger
+
+def tocar_dos_veces(prueba, tocar, que):
+    """A first tap names the thing under the finger; a second on it presses it."""
+    tocar()
+    prueba.n.esperar(f"({_VISIBLE})(document.querySelector('#Juego #muestra'))"
+                     " && document.querySelector('#Juego #muestra').textContent.trim() === " + json.dumps(que),
+                     que=f"{que} named by the first tap")
+    tocar()
+
+
+def jugar_con_dedo(prueba, paso):
+    """The move, tapped: buttons and entries at once, things of the scene and actors named by a
+    first tap and pressed by a second."""
+    jugada = paso["jugada"]
+    prueba.tocar("Juego", paso["verbo"])
+    if jugada in ("Ir", "Verbo", "UsarCon", "Caja"):
+        tocar_dos_veces(prueba, lambda: prueba.tocar_en_escena(paso["puntos"]), paso["cosa"])
+    if jugada == "UsarCon":
+        prueba.tocar_en_lista(paso["objeto"])
+    if jugada == "Conversacion":
+        tocar_dos_veces(prueba, lambda: prueba.tocar("Juego", paso["cosa"]), paso["cosa"])
+        for i in range(paso["siguientes"]):
+            prueba.n.esperar_visible("#Juego #Siguiente")
+            prueba.tocar("Juego", "Siguiente")
+        esperar_fin_de_conversacion(prueba)
+    if jugada == "Diario":
+        prueba.tocar_en_lista(paso["objeto"])
+        prueba.esperar_ventana("LibroAbierto")
+        for boton in paso["botones"]:
+            prueba.tocar("LibroAbierto", boton)
+        prueba.esperar_oculta("LibroAbierto")
+    if jugada == "Caja":
+        prueba.esperar_ventana("CajaFuerte")
+        for boton in paso["botones"]:
+            prueba.tocar("CajaFuerte", boton)
+        prueba.esperar_oculta("CajaFuerte")
+    if jugada == "Tirar":
+        prueba.tocar_en_lista(paso["objeto"])
+        tocar_dos_veces(prueba, lambda: prueba.tocar("Juego", paso["cosa"]), paso["cosa"])
+        prueba.esperar_ventana("YasTa")
+        for boton in paso["botones"]:
+            prueba.tocar("YasTa", boton)
+        esperar_el_final(prueba)
+
+
 def esperar_fin_de_conversacion(prueba):
     prueba.n.esperar("!(" + _visible("#Juego #Siguiente") + ")", que="the dialogue over")
     prueba.assertTrue(prueba.n.visible("#Juego #hablar"), "the verb is back after the dialogue")

@@ -176,6 +176,11 @@ class PruebaWeb(unittest.TestCase):
         self.n.esperar_visible(selector)
         self.n.clic(selector, **kw)
 
+    def tocar(self, ventana, control):
+        selector = f"#{ventana} #{_css(control)}"
+        self.n.esperar_visible(selector)
+        self.n.tocar(selector)
+
     def inventario(self):
         return self.n.evaluar("[...document.querySelectorAll('#Juego #objetos option, #Juego #objetos [role=option]')]"
                               ".map(o => o.textContent.trim())")
@@ -202,6 +207,13 @@ class PruebaWeb(unittest.TestCase):
 
     def clic_en_escena(self, puntos):
         self.n.clic_en(*self.punto_de_escena(puntos))
+
+    def tocar_en_escena(self, puntos):
+        self.n.tocar_en(*self.punto_de_escena(puntos))
+
+    def tocar_en_lista(self, entrada):
+        indice = self.inventario().index(entrada)
+        self.n.tocar(f"#Juego #objetos :is(option, [role=option]):nth-child({indice + 1})")
 
     def mensaje(self):
         """(title, text) of the message box on show, or None."""
