@@ -82,9 +82,7 @@ struct Encima {
 };
 
 template <auto M>
-bool etiquetaVisible(const Juego& j) { return (j.*M).visible; }
-template <auto M>
-bool imagenVisible(const Juego& j) { return (j.*M).visible; }
+bool visible(const Juego& j) { return (j.*M).visible; }
 template <auto M>
 const Imagen* imagenDe(const Juego& j) { return &(j.*M); }
 bool siempre(const Juego&) { return true; }
@@ -92,16 +90,16 @@ bool siempre(const Juego&) { return true; }
 // The game window's controls over the scene picture, with what says each is on show.
 const Encima kEncima[] = {
     {"objetos", siempre, nullptr},
-    {"pista", etiquetaVisible<&Juego::pista>, nullptr},
-    {"Fantasma", imagenVisible<&Juego::Fantasma>, imagenDe<&Juego::Fantasma>},
-    {"Virgen", imagenVisible<&Juego::Virgen>, imagenDe<&Juego::Virgen>},
-    {"PalMenu", imagenVisible<&Juego::PalMenu>, nullptr},
-    {"PalPista", imagenVisible<&Juego::PalPista>, nullptr},
-    {"Siguiente", imagenVisible<&Juego::Siguiente>, nullptr},
-    {"Resultado2", etiquetaVisible<&Juego::Resultado2>, nullptr},
-    {"resultado", etiquetaVisible<&Juego::resultado>, nullptr},
-    {"Label1", etiquetaVisible<&Juego::Label1>, nullptr},
-    {"Image3", imagenVisible<&Juego::Image3>, imagenDe<&Juego::Image3>},
+    {"pista", visible<&Juego::pista>, nullptr},
+    {"Fantasma", visible<&Juego::Fantasma>, imagenDe<&Juego::Fantasma>},
+    {"Virgen", visible<&Juego::Virgen>, imagenDe<&Juego::Virgen>},
+    {"PalMenu", visible<&Juego::PalMenu>, nullptr},
+    {"PalPista", visible<&Juego::PalPista>, nullptr},
+    {"Siguiente", visible<&Juego::Siguiente>, nullptr},
+    {"Resultado2", visible<&Juego::Resultado2>, nullptr},
+    {"resultado", visible<&Juego::resultado>, nullptr},
+    {"Label1", visible<&Juego::Label1>, nullptr},
+    {"Image3", visible<&Juego::Image3>, imagenDe<&Juego::Image3>},
 };
 
 const Dibujo* dibujoDe(std::string_view control, const Imagen& im) {
