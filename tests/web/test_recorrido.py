@@ -10,6 +10,8 @@ from pagina import PruebaWeb, recorrido
 
 
 class Recorrido(PruebaWeb):
+    zoom = 1.0  # the zoom the page takes in a window of this size
+
     def test_de_jugar_a_fin_con_el_raton_y_las_partidas_exportadas(self):
         datos, partidas = recorrido()
         self.addCleanup(shutil.rmtree, partidas, True)
@@ -18,6 +20,7 @@ class Recorrido(PruebaWeb):
         self.esperar_ventana("Juego")
         self.assertFalse(self.en_pantalla("Primero"))
         self.esperar_quieto()
+        self.assertEqual(self.escala(), self.zoom)
         self.assertEqual(self.inventario(), ["Biblia"])
 
         exportadas = []
@@ -35,6 +38,13 @@ class Recorrido(PruebaWeb):
         jugar_el_recorrido(self, datos["pasos"], lambda paso: jugar_con_raton(self, paso), exportar)
         self.assertEqual(exportadas, [p["n"] for p in datos["pasos"] if "partida" in p])
         self.assertEqual(self.ventanas_en_pantalla(), [], "nothing on show after Fin")
+
+
+
+class RecorridoA2x(Recorrido):
+    """Twice the size, where every press is divided back before the game sees it."""
+    ancho, alto = 2400, 1800
+    zoom = 2.0
 
 
 if __name__ == "__main__":
