@@ -1,6 +1,6 @@
-"""The whole game in the browser, from "Jugar" to "Fin", clicked at the elements at 1x and at 2x; the saved game
-exported at milestones ("Menú", "Guardar", "Exportar", back with "Jugar") matches byte for byte
-what the game's core writes after the same moves."""
+"""The whole game in the browser, from "Jugar" to "Fin", clicked at the elements, at 1x and at 2x;
+the saved game exported at milestones ("Menú", "Guardar", "Exportar", back with "Jugar") matches
+byte for byte what the game's core writes after the same moves."""
 import os
 import shutil
 import unittest
