@@ -38,8 +38,9 @@ def ayudante():
 def recorrido():
     """(the walkthrough as the helper prints it, the folder of its saved games); the caller
     removes the folder."""
+    programa = ayudante()
     carpeta = tempfile.mkdtemp(prefix="garrofo-partidas-")
-    r = subprocess.run([ayudante(), carpeta], capture_output=True, text=True, timeout=120)
+    r = subprocess.run([programa, carpeta], capture_output=True, text=True, timeout=120)
     if r.returncode != 0:
         shutil.rmtree(carpeta, ignore_errors=True)
         raise AssertionError(f"recorrido_en_json failed: {r.stderr}")
