@@ -18,8 +18,7 @@ class Autoguardado(PruebaWeb):
         self.esperar_ventana("Juego")
         jugar_el_recorrido(self, pasos, lambda paso: jugar_con_raton(self, paso))
 
-        # The page writes its folder to IndexedDB after the game, asynchronously.
-        self.esperar_almacen()
+        # At once: the last autosave may still be on its way to IndexedDB, and must not be lost.
         self.n.recargar(LISTO)
         self.esperar_ventana("Primero")
         self.assertFalse(self.en_pantalla("Juego"))
