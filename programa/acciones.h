@@ -53,6 +53,8 @@ enum class Orden : uint8_t {
     FilaAnterior, FilaSiguiente,       // "Partidas": the entry above or below
     CerrarTeclas,                      // the keys box: closing it
     CerrarAviso,                       // a message box: as Escape answers it
+    PunteroMasRapido, PunteroMasLento, // the pointer's speed, kept among the preferences
+    CambiarIman,                       // the pointer's magnet on or off, kept too
 };
 
 // One button of the pad.

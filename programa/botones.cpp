@@ -8,7 +8,7 @@ namespace {
 
 // By BotonDelMando, then Marca. Nintendo prints A on the right and B at the bottom: the names follow the
 // place, as the pads are read by place.
-constexpr std::array<std::array<std::string_view, 3>, 13> kNombres{{
+constexpr std::array<std::array<std::string_view, 3>, 14> kNombres{{
     {"A", "✕", "B"},
     {"B", "○", "A"},
     {"X", "□", "Y"},
@@ -22,6 +22,7 @@ constexpr std::array<std::array<std::string_view, 3>, 13> kNombres{{
     {"cruceta ↑", "cruceta ↑", "cruceta ↑"},
     {"cruceta ↓", "cruceta ↓", "cruceta ↓"},
     {"stick izquierdo", "joystick izquierdo", "stick izquierdo"},
+    {"stick izquierdo pulsado", "L3", "stick izquierdo pulsado"},
 }};
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class BotonDelMando : uint8_t {
     LB, RB,                            // the shoulders
     Izquierda, Derecha, Arriba, Abajo,  // the D-pad
     Stick,                             // the left stick, moved rather than pressed
+    StickPulsado,                      // the left stick pressed in
 };
 
 // Whose names the buttons take: as printed on the pad in hand (the lists show Xbox's by default).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "scenes/catalogo.h"
@@ -70,6 +71,14 @@ std::vector<Blanco> BlancosDelPuntero(const Juego& j, const std::vector<Objetivo
         }
     }
     return v;
+}
+
+float OtraVelocidad(float ahora, int paso) {
+    const int n = static_cast<int>(std::size(kVelocidades));
+    int cerca = 0;
+    for (int i = 1; i < n; ++i)
+        if (std::abs(kVelocidades[i] - ahora) < std::abs(kVelocidades[cerca] - ahora)) cerca = i;
+    return kVelocidades[std::clamp(cerca + paso, 0, n - 1)];
 }
 
 Punto VelocidadDelStick(Stick s, float velocidad) {

@@ -45,6 +45,11 @@ inline constexpr float kFreno = 0.35f;                 // the speed over or near
 inline constexpr float kCercania = 8 * kTwipsPorPixel;  // how near counts as near
 inline constexpr float kVelocidadMinima = 0.25f, kVelocidadMaxima = 4;
 
+// The player's speeds, slowest first; `paso` one up (1) or down (-1) from the nearest to `ahora`,
+// staying at the ends.
+inline constexpr float kVelocidades[] = {0.5f, 0.75f, 1, 1.5f, 2, 3};
+float OtraVelocidad(float ahora, int paso);
+
 // The speed the stick asks for, in twips a second on each axis: none inside the dead zone, then
 // rising with the square of the deflection past it, to the full speed at the rim.
 Punto VelocidadDelStick(Stick s, float velocidad);

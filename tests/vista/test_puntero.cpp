@@ -42,6 +42,15 @@ TEST(VelocidadDelStick, DeadZoneThenTheSquareOfTheDeflectionPastIt) {
     }
 }
 
+TEST(OtraVelocidad, StepsFromTheNearestAndStaysAtTheEnds) {
+    const struct {
+        float ahora;
+        int paso;
+        float esperada;
+    } casos[] = {{1, 1, 1.5f}, {1, -1, 0.75f}, {3, 1, 3}, {0.5f, -1, 0.5f}, {1.4f, 1, 2}, {7, -1, 2}, {0, 1, 0.75f}};
+    for (const auto& c : casos) EXPECT_EQ(OtraVelocidad(c.ahora, c.paso), c.esperada) << c.ahora << " " << c.paso;
+}
+
 // A target of `lado` twips square with its corner at (x, y).
 Blanco blanco(float x, float y, float lado) { return {0, {x, y, x + lado - 15, y + lado - 15}, {x, y}}; }
 

@@ -5,10 +5,14 @@
 #include <QKeyEvent>
 #include <QSessionManager>
 #include <QKeySequence>
+#include <QLocale>
+#include <QMessageBox>
 
 #include <string>
 
 #include "ui/qt/zoom.h"
+#include "ui/qt/mando/mandos_sdl.h"
+#include "ui/qt/preferencias.h"
 #include "ui/qt/escritor_qt.h"
 #include "ui/qt/ajustes.h"
 #include "ui/qt/teclas/caja_de_teclas.h"
@@ -40,6 +44,11 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
     nota_ = std::make_unique<NotaBreve>();
+    mandos_ = std::make_unique<MandosSdl>(
+        MandosSdl::Manos{[this](BotonDelMando b, bool pulsado) { PulsarBoton(b, pulsado); },
+                         [this](Stick s, double segundos) { MoverStick(s, segundos); }, [this] { cambioDeMando(); },
+                         [this](const QString& t) { avisar(t); }},
+        sondearMandos);
     QObject::connect(juego_.get(), &VentanaBase::estadoCambiado, juego_.get(), [this] { zoom_->SeguirVentana(); });
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
@@ -71,6 +80,7 @@ void Enlace::Empezar(const Opciones& opciones) {
     programa().partidaDeUsuario = a.partidaDeUsuario;
     zoom_->Empezar(a, zoomSegunPantalla);
     EmpezarVoz(a);
+    mando_.reglas = {static_cast<float>(a.velocidadDelPuntero), a.imanDelPuntero};
     programa().Mostrar(Ventana::Primero);
     Refrescar();
 }
@@ -104,7 +114,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::VerTodo: juego_->CambiarVerTodo(); break;
         case Orden::Teclas: {
             MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), *juego_,
-                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
+                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); }, mandos_->marca());
             break;
         }
         case Orden::SeccionAnterior:
@@ -129,6 +139,93 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
     }
 }
 
+void Enlace::PulsarBoton(BotonDelMando b, bool pulsado) {
+    if (sesion_.Terminado()) return;
+    // The view button shows every target while it is held, as Space does.
+    if (!pulsado) {
+        if (b == BotonDelMando::Vista) juego_->SoltarVerTodo();
+        return;
+    }
+    QWidget* frente = VentanaEnFrente();
+    std::optional<Ambito> donde = ambitoDe(frente);
+    if (!donde && qobject_cast<QMessageBox*>(frente)) donde = Ambito::Avisos;
+    if (!donde) return;
+    if (const Orden* o = OrdenDelBoton(b, *donde)) hacerDelMando(*o);
+}
+
+void Enlace::MoverStick(Stick s, double segundos) {
+    // The game window alone has the pointer, and only while nothing blocks it.
+    if (sesion_.Terminado() || VentanaQueBloquea() || !juego_->isVisible()) return;
+    const Punto antes = mando_.Puntero();
+    mando_.Mover(s, segundos, juego_->FilasEnTwips());
+    if (sesion_.Terminado()) return;
+    if (mando_.Puntero().x != antes.x || mando_.Puntero().y != antes.y) Refrescar();
+}
+
+namespace {
+
+// A key of the toolkit's own, as the player would press it in window `ventana`: to its focused
+// control, or to the window.
+void teclaDelToolkit(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers mods = {}) {
+    if (!ventana) return;
+    QWidget* destino = QApplication::focusWidget();
+    if (!destino || VentanaDe(destino) != ventana) destino = ventana;
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, mods), soltada(QEvent::KeyRelease, tecla, mods);
+    QApplication::sendEvent(destino, &pulsada);
+    QApplication::sendEvent(destino, &soltada);
+}
+
+QString enEspanol(double v) { return QLocale(QLocale::Spanish).toString(v); }
+
+}  // namespace
+
+void Enlace::hacerDelMando(Orden o) {
+    if (mando_.Hacer(o, juego_->FilasEnTwips()) || garrofo::Hacer(sesion_, o)) {
+        if (!sesion_.Terminado()) Refrescar();
+        return;
+    }
+    QWidget* frente = VentanaEnFrente();
+    switch (o) {
+        case Orden::VerTodoMientras: juego_->VerTodoMientras(false); break;
+        case Orden::BotonElegido:
+            if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) boton->click();
+            break;
+        case Orden::BotonAnterior: teclaDelToolkit(frente, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Orden::BotonSiguiente: teclaDelToolkit(frente, Qt::Key_Tab); break;
+        case Orden::FilaAnterior: teclaDelToolkit(frente, Qt::Key_Up); break;
+        case Orden::FilaSiguiente: teclaDelToolkit(frente, Qt::Key_Down); break;
+        case Orden::CerrarTeclas:
+        case Orden::CerrarAviso: teclaDelToolkit(frente, Qt::Key_Escape); break;
+        case Orden::SeccionAnterior:
+        case Orden::SeccionSiguiente: MoverEnTeclas(VentanaQueBloquea(), o); break;
+        case Orden::CargarPartida: partidas_->Intro(); break;
+        case Orden::PunteroMasRapido:
+        case Orden::PunteroMasLento: {
+            const float v = OtraVelocidad(mando_.reglas.velocidad, o == Orden::PunteroMasRapido ? 1 : -1);
+            mando_.reglas.velocidad = v;
+            GuardarVelocidadDelPuntero(v);
+            avisar(QString("Velocidad del puntero: %1").arg(enEspanol(v)));
+            break;
+        }
+        case Orden::CambiarIman:
+            mando_.reglas.iman = !mando_.reglas.iman;
+            GuardarImanDelPuntero(mando_.reglas.iman);
+            avisar(mando_.reglas.iman ? "El puntero se detiene en lo que se puede señalar"
+                                      : "El puntero ya no se detiene");
+            break;
+        default: break;
+    }
+}
+
+void Enlace::cambioDeMando() {
+    const bool hay = mandos_ && mandos_->Hay();
+    if (hay != habiaMando_) {
+        habiaMando_ = hay;
+        avisar(hay ? "Mando conectado: " + mandos_->Nombre() : QString("Mando desconectado"));
+    }
+    if (!sesion_.Terminado()) Refrescar();
+}
+
 void Enlace::avisar(const QString& texto) {
     QWidget* ventana = VentanaEnFrente();
     if (!ventana) ventana = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
@@ -143,6 +240,8 @@ void Enlace::Refrescar() {
     if (p.JuegoCreado()) {
         if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();
         juego_->Refrescar(sesion_);
+        // The ring shows while a pad plays.
+        juego_->PonerPuntero(mandos_ && mandos_->Hay() ? std::optional(mando_.Puntero()) : std::nullopt);
     }
     diario_->Refrescar(p.diario);
     fin_->Refrescar(p.pistas.pedidas);
