@@ -30,6 +30,8 @@ void PasarVerbo(Programa& p, int paso) {
     const Juego& j = p.juego();
     const int n = static_cast<int>(std::size(kVerbos));
     const std::optional<Verbo> ahora = VerboDeLaFrase(j);
+    // A sentence already run: its verb again first, as the player most often wants it.
+    if (ahora && !PickEsperado(j) && (j.*VerboDe(*ahora).imagen).visible) return PulsarVerbo(p, *ahora);
     const int desde = ahora ? static_cast<int>(*ahora) : (paso > 0 ? -1 : n);
     for (int i = 1; i <= n; ++i) {
         const VerboDelJuego& v = kVerbos[static_cast<size_t>(((desde + i * paso) % n + n) % n)];

@@ -43,7 +43,8 @@ void PulsarEn(Programa& p, const LoDeDebajo& d);
 void PasarPor(Juego& j, const LoDeDebajo& d);
 
 // The verb `paso` places after (1) or before (-1) the sentence's, among those on show, wrapping;
-// from no verb, the first or the last. Pressed as a click on it would be.
+// from no verb, the first or the last; after a sentence that has run, its own verb again. Pressed
+// as a click on it would be.
 void PasarVerbo(Programa& p, int paso);
 
 }  // namespace garrofo

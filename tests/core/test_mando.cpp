@@ -99,6 +99,16 @@ TEST(Mando, TheDPadPicksTheVerbsOnShowAndAIsSiguienteInADialogue) {
         m.Hacer(p.orden, kFilas);
         EXPECT_EQ(b.j().acciones.caption, p.frase);
     }
+    // After a sentence has run, the first press takes its verb again.
+    const std::optional<Punto> tumba = PuntoQueElige(b.j(), "Tumba 1");
+    ASSERT_TRUE(tumba);
+    PulsarEscena(b.p, tumba->x, tumba->y);
+    ASSERT_EQ(b.j().acciones.caption, "Ir a Tumba 1");
+    ASSERT_FALSE(PickEsperado(b.j()));
+    m.Hacer(Orden::VerboAnterior, kFilas);
+    EXPECT_EQ(b.j().acciones.caption, "Ir a ");
+    m.Hacer(Orden::VerboAnterior, kFilas);
+    EXPECT_EQ(b.j().acciones.caption, "Usar ");
     Hacer(b.s, Orden::Hablar);
     PulsarActor(b.p, Actor::Virgen);
     ASSERT_TRUE(b.j().Siguiente.visible);

@@ -146,7 +146,10 @@ void Enlace::PulsarBoton(BotonDelMando b, bool pulsado) {
         if (b == BotonDelMando::Vista) juego_->SoltarVerTodo();
         return;
     }
+    // The pads are read only while the game is the active application; a window shown a moment
+    // ago may not be the active one yet.
     QWidget* frente = VentanaEnFrente();
+    if (!frente) frente = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
     std::optional<Ambito> donde = ambitoDe(frente);
     if (!donde && qobject_cast<QMessageBox*>(frente)) donde = Ambito::Avisos;
     if (!donde) return;
