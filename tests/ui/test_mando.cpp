@@ -9,7 +9,10 @@
 #include <string>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QSettings>
 
 #include <SDL2/SDL.h>
 
@@ -22,6 +25,7 @@
 #include "save/partida.h"
 #include "scenes/hotspots.h"
 #include "ui/qt/mando/mandos_sdl.h"
+#include "ui/qt/preferencias.h"
 #include "ui/qt/ventanas/anillo_del_puntero.h"
 #include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/ventanas/revelado.h"
@@ -373,6 +377,42 @@ TEST_F(ConMandos, BGoesBackAndStartIsMenu) {
     pad.Boton(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(b.vj().isVisible());
     EXPECT_TRUE(b.enlace.primero().isVisible());
+}
+
+// The ring's speed (D-pad up and down in the game) and its stopping (the stick pressed in) are
+// kept among the preferences, written only when the player changes one, and the next run starts
+// with them; a hand-edited speed the game does not offer is not taken.
+TEST_F(ConMandos, TheRingsSpeedAndStoppingAreKeptForTheNextRun) {
+    QFile::remove(RutaDePreferencias());
+    {
+        Banco b;
+        b.Jugar();
+        PadVirtual pad(b);
+        pad.Stick(1, 0);
+        pad.Leer(0.5);
+        pad.Boton(SDL_CONTROLLER_BUTTON_BACK);
+        EXPECT_FALSE(QFileInfo::exists(RutaDePreferencias())) << "nothing written until the player changes one";
+
+        pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        EXPECT_EQ(b.enlace.mando().reglas.velocidad, 1.5f);
+        ASSERT_NE(b.enlace.nota().EnPantalla(), nullptr);
+        EXPECT_EQ(b.enlace.nota().EnPantalla()->text(), "Velocidad del puntero: 1,5");
+        pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        pad.Boton(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+        EXPECT_FALSE(b.enlace.mando().reglas.iman);
+        EXPECT_EQ(b.enlace.nota().EnPantalla()->text(), "El puntero ya no se detiene");
+        EXPECT_EQ(LeerPreferencias().velocidadDelPuntero, 2.0);
+        EXPECT_FALSE(LeerPreferencias().imanDelPuntero);
+    }
+    {
+        Banco b;
+        b.enlace.Empezar();
+        EXPECT_EQ(b.enlace.mando().reglas.velocidad, 2.0f);
+        EXPECT_FALSE(b.enlace.mando().reglas.iman);
+    }
+    QSettings("Pelufrax Juegos", "Garrofo 3").setValue("velocidadDelPuntero", 100);
+    EXPECT_EQ(LeerPreferencias().velocidadDelPuntero, 1.0);
+    QFile::remove(RutaDePreferencias());
 }
 
 // With sixty readings a second only while a pad plays: none at all while no pad is there.
