@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <SDL2/SDL.h>
@@ -29,6 +30,7 @@
 #include "ui/qt/ventanas/anillo_del_puntero.h"
 #include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/ventanas/revelado.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "vista/verbos.h"
 
 namespace garrofo::qt::test {
@@ -413,6 +415,45 @@ TEST_F(ConMandos, TheRingsSpeedAndStoppingAreKeptForTheNextRun) {
     QSettings("Pelufrax Juegos", "Garrofo 3").setValue("velocidadDelPuntero", 100);
     EXPECT_EQ(LeerPreferencias().velocidadDelPuntero, 1.0);
     QFile::remove(RutaDePreferencias());
+}
+
+// The name of the control a key would reach now; "" for none.
+QString foco() {
+    QWidget* w = DestinoDeTecla();
+    return w ? w->objectName() : QString();
+}
+
+class MenuConMando : public EnDirectorioVacio {
+protected:
+    MenuConMando() { Enlace::sondearMandos = false; }
+    ~MenuConMando() override { Enlace::sondearMandos = true; }
+};
+
+// The title menu's buttons by the D-pad, and a message box answered with B (as Escape) and with A
+// (its focused button).
+TEST_F(MenuConMando, TheDPadWalksTheMenuAndABoxIsAnsweredWithBOrA) {
+    Banco b;
+    b.enlace.Empezar();
+    PadVirtual pad(b);
+    for (SDL_GameControllerButton contestar : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A}) {
+        for (int i = 0; i < 12 && foco() != "Cargar"; ++i) pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        ASSERT_EQ(foco(), "Cargar") << "before answering with " << (contestar == SDL_CONTROLLER_BUTTON_A ? "A" : "B");
+        pad.Boton(SDL_CONTROLLER_BUTTON_A);  // there is no saved game here
+        auto* caja = qobject_cast<QMessageBox*>(VentanaQueBloquea());
+        ASSERT_NE(caja, nullptr) << "the box saying so";
+        EXPECT_EQ(caja->text(), "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.");
+        pad.Boton(contestar);
+        EXPECT_EQ(VentanaQueBloquea(), nullptr) << "answered with " << (contestar == SDL_CONTROLLER_BUTTON_A ? "A" : "B");
+        EXPECT_TRUE(b.enlace.primero().isVisible());
+        // The menu takes the keys again, as a window manager hands them back; the offscreen
+        // platform has none.
+        b.enlace.primero().activateWindow();
+    }
+    // Left goes back the other way, round to "Jugar".
+    for (int i = 0; i < 12 && foco() != "jugar"; ++i) pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(foco(), "jugar");
+    pad.Boton(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(b.vj().isVisible());
 }
 
 // With sixty readings a second only while a pad plays: none at all while no pad is there.
