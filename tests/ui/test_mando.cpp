@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/ventanas/revelado.h"
 #include "ui/qt/ventanas/ventana_de.h"
+#include "vista/colores.h"
+#include "vista/escala.h"
 #include "vista/verbos.h"
 
 namespace garrofo::qt::test {
@@ -318,6 +321,15 @@ TEST_F(ConMandos, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
     yo.pad->Boton(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(b.vj().isVisible());
     EXPECT_TRUE(b.vj().anillo().isVisible()) << "the ring shows while a pad plays";
+    {
+        // Yellow, round the pointer's pixel.
+        const Punto p = b.enlace.mando().Puntero();
+        const QPoint centro = b.vj().controles().Origen() + QPoint(APixeles(p.x), APixeles(p.y));
+        EXPECT_EQ(b.vj().anillo().geometry().center(), centro);
+        const QImage anillo = const_cast<AnilloDelPuntero&>(b.vj().anillo()).grab().toImage();
+        const QColor borde = anillo.pixelColor(anillo.width() / 2 + AnilloDelPuntero::kRadio, anillo.height() / 2);
+        EXPECT_EQ(borde, QColor(kAmarillo.r, kAmarillo.g, kAmarillo.b));
+    }
 
     Nucleo nucleo;
     ASSERT_EQ(guardado(b.j()), guardado(nucleo.j()));
@@ -454,6 +466,35 @@ TEST_F(MenuConMando, TheDPadWalksTheMenuAndABoxIsAnsweredWithBOrA) {
     ASSERT_EQ(foco(), "jugar");
     pad.Boton(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(b.vj().isVisible());
+}
+
+// F1's list names the buttons as the pad in hand prints them, and the pad moves through it and
+// closes it.
+TEST_F(ConMandos, TheKeysBoxNamesThePadsButtonsAndThePadClosesIt) {
+    Banco b;
+    b.Jugar();
+    PadVirtual pad(b, "Mando de otro fabricante", 0x054c, 0x09cc);
+    ASSERT_EQ(b.enlace.mandos().marca(), Marca::PlayStation);
+    bool hecho = false;
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || d->objectName() != "Teclas" || !d->isActiveWindow()) return;
+        vigia.stop();
+        hecho = true;
+        const QList<QLabel*> secciones = d->findChildren<QLabel*>("seccion");
+        ASSERT_FALSE(secciones.isEmpty());
+        EXPECT_TRUE(secciones.front()->text().contains("□, cruceta ← →")) << secciones.front()->text().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), secciones.front());
+        pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        EXPECT_EQ(QApplication::focusWidget(), secciones.value(1));
+        pad.Boton(SDL_CONTROLLER_BUTTON_B);
+        EXPECT_FALSE(d->isVisible()) << "B closes the list";
+    });
+    vigia.start();
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(Llega(hecho));
 }
 
 // With sixty readings a second only while a pad plays: none at all while no pad is there.
