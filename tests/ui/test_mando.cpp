@@ -19,6 +19,7 @@
 #include <SDL2/SDL.h>
 
 #include "ayuda/banco.h"
+#include "ayuda/mando_virtual.h"
 #include "ayuda/recorrido_en_ventanas.h"
 #include "ayuda/teclado.h"
 #include "programa/primero.h"
@@ -44,71 +45,7 @@ using recorrido::Paso;
 
 // The pads read by hand while the test lives.
 class ConMandos : public ::testing::Test {
-protected:
-    ConMandos() { Enlace::sondearMandos = false; }
-    ~ConMandos() override { Enlace::sondearMandos = true; }
-};
-
-// A pad attached through SDL's virtual joysticks; `tipo` other than a game controller gives one
-// SDL has no map for.
-class PadVirtual {
-public:
-    explicit PadVirtual(Banco& b, const char* nombre = "Mando virtual", Uint16 vendedor = 0, Uint16 producto = 0,
-                        SDL_JoystickType tipo = SDL_JOYSTICK_TYPE_GAMECONTROLLER)
-        : b_(b) {
-        SDL_VirtualJoystickDesc d;
-        SDL_zero(d);
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = static_cast<Uint16>(tipo);
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.vendor_id = vendedor;
-        d.product_id = producto;
-        d.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        d.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        d.name = nombre;
-        const int i = SDL_JoystickAttachVirtualEx(&d);
-        EXPECT_GE(i, 0) << SDL_GetError();
-        joy_ = SDL_JoystickOpen(i);
-        EXPECT_NE(joy_, nullptr) << SDL_GetError();
-        id_ = SDL_JoystickInstanceID(joy_);
-        Leer(0);
-    }
-    ~PadVirtual() { Soltar(); }
-
-    void Soltar() {
-        if (!joy_) return;
-        SDL_JoystickClose(joy_);
-        joy_ = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
-        Leer(0);
-    }
-
-    // A reading comes from the event loop, after the window system's pending news (which window
-    // is active).
-    void Leer(double segundos = 1.0 / 60) {
-        QApplication::processEvents();
-        b_.enlace.mandos().Leer(segundos);
-    }
-
-    void Mantener(SDL_GameControllerButton boton, bool abajo) {
-        SDL_JoystickSetVirtualButton(joy_, boton, abajo ? 1 : 0);
-        Leer();
-    }
-    void Boton(SDL_GameControllerButton boton) {
-        Mantener(boton, true);
-        Mantener(boton, false);
-    }
-    void Stick(float x, float y) {
-        SDL_JoystickSetVirtualAxis(joy_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x * 32767));
-        SDL_JoystickSetVirtualAxis(joy_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y * 32767));
-    }
-
-private:
-    Banco& b_;
-    SDL_Joystick* joy_ = nullptr;
-    SDL_JoystickID id_ = -1;
+    MandosAMano aMano_;
 };
 
 // The same walkthrough on the core alone: the handlers a click reaches, each through the session,
@@ -436,9 +373,7 @@ QString foco() {
 }
 
 class MenuConMando : public EnDirectorioVacio {
-protected:
-    MenuConMando() { Enlace::sondearMandos = false; }
-    ~MenuConMando() override { Enlace::sondearMandos = true; }
+    MandosAMano aMano_;
 };
 
 // The title menu's buttons by the D-pad, and a message box answered with B (as Escape) and with A
