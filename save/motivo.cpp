@@ -39,8 +39,7 @@ std::string MotivoDelSistema(int error) {
     for (const Motivo& m : kMotivos)
         if (m.error == error) return m.texto;
     if (const locale_t es = localeEspanol()) return strerror_l(error, es);
-    char texto[256];
-    return strerror_r(error, texto, sizeof texto);  // the GNU variant gives back the text
+    return strerror(error);  // thread-safe in glibc and in the browser's libc alike
 }
 
 }  // namespace garrofo

@@ -76,6 +76,8 @@ const Disposicion& DisposicionDiario();
 const Disposicion& DisposicionCaja();
 const Disposicion& DisposicionFin();
 const Disposicion& DisposicionPartidas();
+// The title menu's buttons that only the browser has: "Exportar" and "Importar" the saved game.
+std::span<const Control> BotonesDelNavegador();
 extern const Sitio kMiniatura;  // the size of a saved game's picture in "Partidas"
 
 // The row of `nombre`; throws when the table has no such control.

@@ -34,8 +34,15 @@ constexpr std::string_view kPrimerFoco[] = {"Continuar", "jugar"};
 
 const Disposicion kPrimero{"Garrofo 3", {0, 0, 6480, 4440}, false, kTituloInactivo, kControles, kAccesibles, kPrimerFoco};
 
+// In the free row under the subtitle, above "Jugar".
+const std::array<Control, 2> kDelNavegador{{
+    {"Exportar", Tipo::Boton, {120, 3000, 1095, 375}, "Exportar"},
+    {"Importar", Tipo::Boton, {1440, 3000, 1095, 375}, "Importar"},
+}};
+
 }  // namespace
 
 const Disposicion& DisposicionPrimero() { return kPrimero; }
+std::span<const Control> BotonesDelNavegador() { return kDelNavegador; }
 
 }  // namespace garrofo

@@ -96,10 +96,14 @@ TEST(SinEsperas, WhatComesWhileAWindowOrABoxIsOpenIsHandledOnceAfterTheEventThat
         EXPECT_EQ(b.p.ventanas.cajas.size(), a.ventana ? 1u : 2u) << "the autosave's Aviso waits its turn";
         EXPECT_EQ(b.tk.mensajes.back().titulo, "Aviso");
         EXPECT_EQ(std::vector(b.voz.dicho.begin(), b.voz.dicho.begin() + static_cast<long>(dichoAlAbrir.size())), dichoAlAbrir);
-        if (a.ventana) EXPECT_EQ(b.p.ventanas.QueBloquea(), a.ventana) << "still open under the box";
+        if (a.ventana) {
+            EXPECT_EQ(b.p.ventanas.QueBloquea(), a.ventana) << "still open under the box";
+        }
 
         a.cerrar(b);
-        if (a.ventana) EXPECT_FALSE(b.p.ventanas.Visible(*a.ventana));
+        if (a.ventana) {
+            EXPECT_FALSE(b.p.ventanas.Visible(*a.ventana));
+        }
         while (!b.p.ventanas.cajas.empty()) b.s.Atender(ContestarCaja);
         EXPECT_EQ(b.p.ventanas.EnFrente(), Ventana::Juego);
     }

@@ -2,8 +2,8 @@
 // invariants and the windows' agreement with the models checked after every event.
 // GARROFO_SEMILLA=n plays only seed n (a quarter of the events, or GARROFO_EVENTOS of them), and
 // checks only that every event keeps the windows right: CTest runs seeds that once found faults
-// that way. The walk timers run on real time as well, so a seed replays the same input, not
-// always with the same timing. GARROFO_DENTRO=1 draws the side windows inside the game window,
+// that way. The walk goes by the player's own clock, so a seed replays the same path on a loaded
+// machine as on a quiet one. GARROFO_DENTRO=1 draws the side windows inside the game window,
 // as on Wayland.
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ class AlAzar : public EnDirectorioVacio {};
 
 TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     constexpr uint32_t kSemillas = 4;
-    // Four seeds nearly always get everywhere between them; the walk timers run on real time, so
-    // now and then they do not, and a few more seeds are played until they have.
+    // Four seeds nearly always get everywhere between them; where they do not, a few more seeds
+    // are played until they have.
     constexpr uint32_t kSemillasDeMas = 4;
     int porSemilla = EVENTOS_AL_AZAR / static_cast<int>(kSemillas);
     const char* sola = std::getenv("GARROFO_SEMILLA");

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "ui/qt/ventanas/colocar.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/dibujo/dibujos.h"
 #include "ui/qt/dibujo/dibujos_de_antemano.h"
@@ -27,15 +28,10 @@ namespace {
 constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego,  Ventana::LibroAbierto,
                                  Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
 
-const QScreen* pantallaDe(const QWidget& w) {
-    if (const QScreen* s = w.screen()) return s;
-    return QGuiApplication::primaryScreen();
-}
-
 Tamano tamano(QSize s) { return {s.width(), s.height()}; }
 
 double zoomDePantallaCompleta(const QWidget& juego) {
-    return ZoomDePantallaCompleta(tamano(pantallaDe(juego)->geometry().size()));
+    return ZoomDePantallaCompleta(tamano(PantallaDe(juego)->geometry().size()));
 }
 
 // Hears every state the platform reports for a window, the same as before included.
@@ -97,7 +93,7 @@ void ControlDeZoom::PonerZoom(double zoom) {
 bool ControlDeZoom::cabe(double zoom, double parteDelAlto) const {
     const QWidget& juego = enlace_.juego();
     return CabeElJuego(zoom, tamano(juego.frameGeometry().size() - juego.geometry().size()),
-                       tamano(pantallaDe(juego)->availableGeometry().size()), parteDelAlto);
+                       tamano(PantallaDe(juego)->availableGeometry().size()), parteDelAlto);
 }
 
 void ControlDeZoom::elegir(double zoom) {
@@ -157,7 +153,7 @@ void ControlDeZoom::volverALaVentana() {
     QRect r = enVentana_;
     if (r.size() != juego.size()) {
         r = QRect(QPoint(), juego.size());
-        r.moveCenter(pantallaDe(juego)->availableGeometry().center());
+        r.moveCenter(PantallaDe(juego)->availableGeometry().center());
     }
     juego.setGeometry(r);
 }
@@ -167,7 +163,7 @@ void ControlDeZoom::AntesDeMostrarElJuego() {
     if (juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     juego.setWindowState(juego.windowState() ^ Qt::WindowFullScreen);
     // Leaving it took the windowed size; the screen's comes with the state, not with the window.
-    if (pantallaCompleta_) juego.setGeometry(pantallaDe(juego)->geometry());
+    if (pantallaCompleta_) juego.setGeometry(PantallaDe(juego)->geometry());
 }
 
 void ControlDeZoom::PonerPantallaCompleta(bool si) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
 #include <utility>
 
 #include <QAbstractButton>
@@ -120,7 +124,32 @@ std::string clase(const QWidget* w) {
 
 JugadorAlAzar::JugadorAlAzar(uint32_t semilla, int eventos) : semilla_(semilla), limite_(eventos), rng_(semilla) {}
 
-JugadorAlAzar::~JugadorAlAzar() = default;
+JugadorAlAzar::~JugadorAlAzar() {
+    if (!vigilante_.joinable()) return;
+    {
+        std::lock_guard l(vigilancia_);
+        acabado_ = true;
+    }
+    acabar_.notify_all();
+    vigilante_.join();
+}
+
+// Runs beside the player: a minute without a finished event is a hang, however loaded the machine.
+void JugadorAlAzar::vigilar() {
+    constexpr auto kPaciencia = std::chrono::seconds(60);
+    std::unique_lock l(vigilancia_);
+    int visto = -1;
+    while (!acabar_.wait_for(l, kPaciencia, [&] { return acabado_; })) {
+        const int ahora = hechos_.load();
+        if (ahora != visto) {
+            visto = ahora;
+            continue;
+        }
+        std::cerr << "FALLO: the random play hung: seed " << semilla_ << ", event " << ahora << " (" << enCurso_
+                  << ") has not come back in " << kPaciencia.count() << " s\n" << std::flush;
+        std::_Exit(1);
+    }
+}
 
 std::set<std::string> JugadorAlAzar::TodasLasTeclas() {
     std::set<std::string> v;
@@ -129,6 +158,7 @@ std::set<std::string> JugadorAlAzar::TodasLasTeclas() {
 }
 
 std::string JugadorAlAzar::Jugar() {
+    vigilante_ = std::thread([this] { vigilar(); });
     nuevoPrograma();
     while (fallo_.empty() && eventos_ < limite_) {
         evento();
@@ -157,6 +187,9 @@ void JugadorAlAzar::nuevoPrograma() {
     // turns the voice off at once with its one Aviso, which the player answers like any box.
     enlace_->voz().motor = QStringLiteral("ninguno");
     enlace_->Empezar();
+    // The walk goes by the player's clock (pasarTiempo), never by the machine's: a seed takes the
+    // same path on a loaded machine as on a quiet one.
+    for (QTimer* t : enlace_->juego().findChildren<QTimer*>()) t->setInterval(std::numeric_limits<int>::max());
     ++programas;
     comprobar();
 }
@@ -181,6 +214,7 @@ void JugadorAlAzar::evento() {
     dentro.start();
     enviarUno();
     ++eventos_;
+    ++hechos_;
     comprobar();
     --profundidad_;
 }
@@ -202,8 +236,10 @@ void JugadorAlAzar::enviarUno() {
         return pasarTiempo();
     }
     if (r < 50) {
-        nota(std::to_string(eventos_) + " real wait");
-        return QTest::qWait(entre(1, 30));  // the real timers fire
+        // What else the window thread has waiting (a finished autosave, a repaint) comes in; the
+        // walk's timers do not: they go by this player's clock alone.
+        nota(std::to_string(eventos_) + " events come in");
+        return QApplication::processEvents();
     }
     if (r < 52) return cerrarAlguna();
     if (r < 200) return teclado();
@@ -470,6 +506,12 @@ void JugadorAlAzar::anotar(const char* que, QWidget* ventana, QPoint pt) {
 }
 
 void JugadorAlAzar::nota(std::string s) {
+    {
+        std::string enFrente;
+        if (const QWidget* m = VentanaQueBloquea()) enFrente = ", " + clase(m) + " blocks the rest";
+        std::lock_guard l(vigilancia_);
+        enCurso_ = s + enFrente;
+    }
     ultimos_.push_back(std::move(s));
     if (ultimos_.size() > 12) ultimos_.pop_front();
 }

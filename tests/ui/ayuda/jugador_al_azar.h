@@ -3,6 +3,8 @@
 // the game, sent to whatever windows are on show, also inside the modal side windows and message boxes, with time passing
 // for the walk timers. After every event it checks the game's invariants and that the windows
 // show what the models hold. When a program ends a new one starts.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,7 +13,9 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <QPoint>
 #include <QPointer>
@@ -58,10 +62,20 @@ private:
     bool planear(const std::string& frase);
     std::optional<QPoint> puntoDeNombre(const std::string& nombre);
     void pasarTiempo();
+    void vigilar();
     void cerrarAlguna();
 
     int entre(int a, int z) { return std::uniform_int_distribution<int>(a, z)(rng_); }
     bool azar(int porCien) { return entre(0, 99) < porCien; }
+
+    // The watch on a hang: an event that does not come back within a loaded machine's patience
+    // ends the run with the seed, the event and what was on show, never a silent timeout.
+    std::mutex vigilancia_;
+    std::condition_variable acabar_;
+    bool acabado_ = false;
+    std::atomic<int> hechos_{0};
+    std::string enCurso_;  // what the event in course does, under vigilancia_
+    std::thread vigilante_;
 
     uint32_t semilla_;
     int limite_;

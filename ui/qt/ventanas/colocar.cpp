@@ -17,7 +17,6 @@ QMargins marcoDe(const QWidget& w) {
     return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
 }
 
-const QScreen* pantallaDe(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
 
 QRect dentroDe(QRect r, const QRect& zona) {
     r.moveRight(std::min(r.right(), zona.right()));
@@ -29,9 +28,11 @@ QRect dentroDe(QRect r, const QRect& zona) {
 
 }  // namespace
 
+const QScreen* PantallaDe(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
+
 void CentrarSobre(QWidget& w, const QWidget* dueno) {
     if (!w.isWindow()) return;
-    const QScreen* pantalla = pantallaDe(w);
+    const QScreen* pantalla = PantallaDe(w);
     const bool conDueno = dueno && dueno->isVisible();
     if (!conDueno && !pantalla) return;
     const QRect zona = conDueno ? dueno->frameGeometry() : pantalla->availableGeometry();
@@ -49,7 +50,7 @@ void CentrarSobre(QWidget& w, const QWidget* dueno) {
 
 void MeterEnPantalla(QWidget& w) {
     if (!w.isWindow()) return;
-    const QScreen* pantalla = pantallaDe(w);
+    const QScreen* pantalla = PantallaDe(w);
     if (!pantalla) return;
     const QRect marco = w.frameGeometry();
     const QRect dentro = dentroDe(marco, pantalla->availableGeometry());
@@ -68,7 +69,7 @@ QMargins MargenesDeVentana(const QWidget& w) {
 QRect Cabida(const QWidget& w) {
     if (!w.isWindow()) return w.window()->rect();
     // A box not yet on show is on the screen of the window it answers.
-    const QScreen* pantalla = pantallaDe(w.parentWidget() ? *w.parentWidget() : w);
+    const QScreen* pantalla = PantallaDe(w.parentWidget() ? *w.parentWidget() : w);
     return pantalla ? pantalla->availableGeometry() : QRect();
 }
 

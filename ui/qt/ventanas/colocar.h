@@ -2,7 +2,12 @@
 // Where a window goes on the screen: centred over the window it belongs to, and kept on the screen.
 #include <QWidget>
 
+class QScreen;
+
 namespace garrofo::qt {
+
+// The screen `w` is on, or the primary one before it is shown on any.
+const QScreen* PantallaDe(const QWidget& w);
 
 // Neither moves a widget drawn inside another window: what holds it places it.
 

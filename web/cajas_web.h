@@ -1,0 +1,51 @@
+#pragma once
+// What the page shows over the windows: the cover that blocks what lies under a modal window,
+// the message box the program has waiting, the question before deleting, the keys list, the short
+// notice of a zoom key and the panel left when the program has ended.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "programa/ventanas.h"
+#include "web/pagina.h"
+
+namespace garrofo::web {
+
+class CajasDeLaPagina {
+public:
+    explicit CajasDeLaPagina(val escenario, std::function<void(const std::string&)> leer);
+
+    // The cover just under layer `z`, or none.
+    void Velo(std::optional<int> z);
+    // The program's first waiting box, or none.
+    void Mensaje(const Caja* c);
+    bool HayMensaje() const { return mensaje_.visible(); }
+
+    void Preguntar(const std::string& pregunta, std::function<void()> siQuiere);
+    bool HayPregunta() const { return pregunta_.visible(); }
+    void Contestar(bool si);
+
+    void AbrirTeclas();
+    void CerrarTeclas();
+    bool HayTeclas() const { return teclas_.visible(); }
+    void MoverEnTeclas(int paso, bool alExtremo);  // a section up or down, or the first or last
+
+    void Avisar(const std::string& texto);  // fades by itself
+    void Terminado();
+
+private:
+    Elemento velo_, mensaje_, pregunta_, teclas_, nota_, fin_;
+    Elemento mensajeTitulo_, mensajeTexto_, preguntaTexto_;
+    std::vector<val> secciones_;
+    std::vector<std::string> paraDecir_;
+    std::function<void(const std::string&)> leer_;
+    std::function<void()> siQuiere_;
+    int seccion_ = 0;
+    Caja mostrada_;
+};
+
+// Layers: the windows from 10 up, two apart, in the order they came up; the page's boxes on top.
+inline constexpr int kCapaDeVentanas = 10;
+inline constexpr int kCapaDeCajas = 1000;
+
+}  // namespace garrofo::web

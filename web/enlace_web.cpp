@@ -1,0 +1,375 @@
+#include "web/enlace_web.h"
+
+#include <ctime>
+
+#include <emscripten/eventloop.h>
+
+#include "programa/autoguardar.h"
+#include "programa/guardar_cargar.h"
+#include "vista/escala.h"
+#include "vista/periodos.h"
+#include "vista/zoom.h"
+#include "web/almacen.h"
+#include "web/cajas_web.h"
+#include "web/teclas_web.h"
+
+namespace garrofo::web {
+
+namespace {
+
+constexpr double kAltoDelTitulo = 22;  // the frame's title bar, CSS pixels at 1x
+
+val pagina() { return val::global("garrofoPagina"); }
+
+// The game window's timers: the walk's steps and the two walks' frames.
+struct Temporizador {
+    const garrofo::Temporizador Juego::*modelo;
+    int ms;
+    void (*tick)(Juego&);
+};
+const Temporizador kTemporizadores[] = {
+    {&Juego::Timer1, kMsPaso, PasoDeCamino},
+    {&Juego::TimerAndando, kMsFotograma, TickAndando},
+    {&Juego::AndandoAtras, kMsFotograma, TickAndandoAtras},
+};
+
+EnlaceWeb* enlace = nullptr;  // the timers' callbacks are plain functions
+
+template <int i>
+void alVencer(void*) {
+    enlace->Atender([](Programa& p) { kTemporizadores[i].tick(p.juego()); });
+}
+void (*const kAlVencer[])(void*) = {alVencer<0>, alVencer<1>, alVencer<2>};
+
+std::optional<Ambito> ambitoDeVentana(Ventana v) {
+    switch (v) {
+        case Ventana::Primero: return Ambito::Menu;
+        case Ventana::Juego: return Ambito::Juego;
+        case Ventana::LibroAbierto: return Ambito::Diario;
+        case Ventana::CajaFuerte: return Ambito::Caja;
+        case Ventana::YasTa: return Ambito::Fin;
+        case Ventana::Partidas: return Ambito::Partidas;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+EnlaceWeb::EnlaceWeb() : escenario_(Documento().call<val>("getElementById", std::string("escenario"))) {
+    enlace = this;
+    const auto atender = [this](const Sesion::Manejador& m) { Atender(m); };
+    escritor_.Conectar(atender);
+    primero_ = std::make_unique<PrimeroWeb>(
+        escenario_, atender,
+        [this] {
+            Atender([](Programa& p) {
+                if (const auto bytes = PartidaParaExportar(p)) Descargar("partida", *bytes);
+            });
+        },
+        [] { pagina().call<void>("elegirFichero"); });
+    juego_ = std::make_unique<JuegoWeb>(escenario_, atender);
+    diario_ = std::make_unique<DiarioWeb>(escenario_, atender);
+    caja_ = std::make_unique<CajaWeb>(escenario_, atender);
+    fin_ = std::make_unique<FinWeb>(escenario_, atender);
+    cajas_ = std::make_unique<CajasDeLaPagina>(escenario_, [this](const std::string& t) { sesion_.LeerParte(t); });
+    partidas_ = std::make_unique<PartidasWeb>(
+        escenario_, atender,
+        [this](const std::string& pregunta, std::function<void()> si) { cajas_->Preguntar(pregunta, std::move(si)); },
+        [this](const std::string& t) { sesion_.NombreEnfocado(t); });
+}
+
+EnlaceWeb::~EnlaceWeb() { enlace = nullptr; }
+
+void EnlaceWeb::Empezar(const std::string& carpeta) {
+    EmpezarAutoguardados(sesion_.programa(), escritor_, carpeta);
+    const val preferencias = pagina().call<val>("preferencias");
+    zoomElegido_ = preferencias["zoom"].isNumber();
+    if (zoomElegido_) zoom_ = preferencias["zoom"].as<double>();
+    ancho_ = preferencias["ancho"].as<double>();
+    alto_ = preferencias["alto"].as<double>();
+    zoom_ = ZoomDelPrincipio(zoom_, zoomElegido_, false, true, [this](double z, double parte) {
+        return CabeElJuego(z, {0, static_cast<int>(kAltoDelTitulo)}, {static_cast<int>(ancho_), static_cast<int>(alto_)}, parte);
+    });
+    ponerZoom();
+    sesion_.programa().Mostrar(Ventana::Primero);
+    refrescar();
+    if (preferencias["voz"].as<bool>()) cambiarVoz(true, false);
+}
+
+void EnlaceWeb::Atender(const Sesion::Manejador& m) {
+    sesion_.Atender(m);
+    if (!sesion_.Terminado()) refrescar();
+}
+
+void EnlaceWeb::refrescar() {
+    Programa& p = sesion_.programa();
+    const std::optional<Ventana> bloquea = p.ventanas.QueBloquea();
+    const bool bloqueada = (bloquea && *bloquea != Ventana::Juego) || !p.ventanas.cajas.empty() ||
+                           cajas_->HayPregunta() || cajas_->HayTeclas();
+    if (p.JuegoCreado()) juego_->Refrescar(sesion_, bloqueada);
+    diario_->Refrescar(p.diario);
+    fin_->Refrescar(p.pistas.pedidas);
+    primero_->Refrescar(p);
+    partidas_->Refrescar(p.partidas);
+    dibujarVentanas();
+    sincronizarTemporizadores();
+}
+
+void EnlaceWeb::dibujarVentanas() {
+    const Ventanas& vs = sesion_.programa().ventanas;
+    for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa,
+                      Ventana::Partidas}) {
+        VentanaWeb& w = ventana(v);
+        const auto it = std::find(vs.aLaVista.begin(), vs.aLaVista.end(), v);
+        if (it != vs.aLaVista.end()) w.Capa(kCapaDeVentanas + 2 * static_cast<int>(it - vs.aLaVista.begin()));
+        w.Mostrar(it != vs.aLaVista.end());
+    }
+    const Caja* caja = vs.cajas.empty() ? nullptr : &vs.cajas.front();
+    cajas_->Mensaje(caja);
+    std::optional<int> velo;
+    if (caja || cajas_->HayPregunta() || cajas_->HayTeclas()) velo = kCapaDeCajas + 1;
+    else if (const auto v = vs.QueBloquea()) velo = kCapaDeVentanas + 2 * static_cast<int>(std::find(vs.aLaVista.begin(), vs.aLaVista.end(), *v) - vs.aLaVista.begin());
+    cajas_->Velo(velo);
+}
+
+void EnlaceWeb::sincronizarTemporizadores() {
+    const bool hayJuego = sesion_.programa().JuegoCreado();
+    for (int i = 0; i < 3; ++i) {
+        const bool activo = hayJuego && (sesion_.programa().juego().*kTemporizadores[i].modelo).enabled;
+        // Enabling a running timer must not restart its period, or a frame would never come.
+        if (activo && !temporizadores_[i]) temporizadores_[i] = emscripten_set_interval(kAlVencer[i], kTemporizadores[i].ms, nullptr);
+        if (!activo && temporizadores_[i]) {
+            emscripten_clear_interval(temporizadores_[i]);
+            temporizadores_[i] = 0;
+        }
+    }
+}
+
+VentanaWeb& EnlaceWeb::ventana(Ventana v) {
+    switch (v) {
+        case Ventana::Primero: return primero_->ventana();
+        case Ventana::Juego: return juego_->ventana();
+        case Ventana::LibroAbierto: return diario_->ventana();
+        case Ventana::CajaFuerte: return caja_->ventana();
+        case Ventana::YasTa: return fin_->ventana();
+        case Ventana::Partidas: return partidas_->ventana();
+    }
+    return primero_->ventana();
+}
+
+void EnlaceWeb::Evento(const std::string& nombre, const std::string& control, const std::string& tipo, double x, double y,
+                       int indice) {
+    if (sesion_.Terminado()) return;
+    if (tipo == "foco") {
+        sesion_.NombreEnfocado(control);
+        return;
+    }
+    // The page's own boxes first: they lie over everything.
+    if (control == "Aceptar" && tipo == "clic") return Atender(ContestarCaja);
+    if ((control == "Si" || control == "No") && tipo == "clic") {
+        cajas_->Contestar(control == "Si");
+        return refrescar();
+    }
+    if (control == "CerrarTeclas" && tipo == "clic") {
+        cajas_->CerrarTeclas();
+        return refrescar();
+    }
+    const Ventanas& vs = sesion_.programa().ventanas;
+    for (Ventana v : vs.aLaVista) {
+        if (NombreDeVentana(v) != nombre) continue;
+        // A window under a modal one or a box takes no press, as on the desktop.
+        const auto bloquea = vs.QueBloquea();
+        if (!vs.cajas.empty() || (bloquea && *bloquea != v) || cajas_->HayPregunta() || cajas_->HayTeclas()) return;
+        if (v == Ventana::Juego) juego_->Evento(control, tipo, x, y, indice);
+        else if (v == Ventana::Partidas && control == "lista") partidas_->EventoDeLista(tipo, indice);
+        else if (tipo == "clic") ventana(v).Pulsado(control);
+        break;
+    }
+    if (tipo != "mover") GuardarAlmacen();
+}
+
+std::optional<Ambito> EnlaceWeb::ambito() {
+    if (cajas_->HayTeclas()) return Ambito::Teclas;
+    const auto v = sesion_.programa().ventanas.EnFrente();
+    return v ? ambitoDeVentana(*v) : std::nullopt;
+}
+
+bool EnlaceWeb::Tecla(const std::string& nombre, bool repetida, bool soltada) {
+    if (sesion_.Terminado()) return false;
+    // A box takes Enter, Escape and Space itself, as a dialog's buttons do; only the keys of
+    // every window go past it.
+    if (cajas_->HayPregunta() || !sesion_.programa().ventanas.cajas.empty()) {
+        if (soltada) return false;
+        if (nombre == "Esc") {
+            if (cajas_->HayPregunta()) cajas_->Contestar(false);
+            else sesion_.Atender(ContestarCaja);
+        } else if (nombre == "Return" || nombre == "Enter" || nombre == "Space") {
+            pulsarElEnfocado();
+        } else if (const auto o = OrdenDeTecla(nombre, std::nullopt)) {
+            hacer(*o, nombre, repetida, soltada);
+        } else {
+            return false;
+        }
+        if (!sesion_.Terminado()) refrescar();
+        return true;
+    }
+    const auto orden = OrdenDeTecla(nombre, ambito());
+    if (!orden) return false;
+    // A key let go only ends "everything shown while it is held".
+    if (soltada) {
+        if (*orden != Orden::VerTodoMientras) return false;
+        juego_->VerTodo(true, true);
+        refrescar();
+        return true;
+    }
+    if (*orden == Orden::DelBoton) {
+        // The page's own ways with a button (Tab, Space), but the arrows walk the saved games.
+        if (ambito() == Ambito::Partidas && (nombre == "Up" || nombre == "Down")) {
+            partidas_->Mover(nombre == "Up" ? -1 : 1);
+            return true;
+        }
+        if (ambito() == Ambito::Teclas) {
+            cajas_->CerrarTeclas();
+            refrescar();
+            return true;
+        }
+        return false;
+    }
+    hacer(*orden, nombre, repetida, soltada);
+    if (!sesion_.Terminado()) refrescar();
+    GuardarAlmacen();
+    return true;
+}
+
+void EnlaceWeb::hacer(Orden o, const std::string& tecla, bool repetida, bool) {
+    if (garrofo::Hacer(sesion_, o, tecla)) return;
+    switch (o) {
+        case Orden::VerTodoMientras:
+            if (!repetida) juego_->VerTodo(true, false);
+            break;
+        case Orden::VerTodo: juego_->VerTodo(false, false); break;
+        case Orden::Teclas: cajas_->AbrirTeclas(); break;
+        case Orden::SeccionAnterior: cajas_->MoverEnTeclas(-1, false); break;
+        case Orden::SeccionSiguiente: cajas_->MoverEnTeclas(1, false); break;
+        case Orden::PrimeraSeccion: cajas_->MoverEnTeclas(-1, true); break;
+        case Orden::UltimaSeccion: cajas_->MoverEnTeclas(1, true); break;
+        case Orden::PaginaArriba: cajas_->MoverEnTeclas(-3, false); break;
+        case Orden::PaginaAbajo: cajas_->MoverEnTeclas(3, false); break;
+        case Orden::Agrandar:
+        case Orden::Achicar:
+        case Orden::TamanoNormal: {
+            const Cabe cabe = [this](double z, double parte) {
+                return CabeElJuego(z, {0, static_cast<int>(kAltoDelTitulo)}, {static_cast<int>(ancho_), static_cast<int>(alto_)}, parte);
+            };
+            const PasoDeZoom paso = o == Orden::Agrandar ? AcercarZoom(zoom_, pantallaCompleta_, cabe)
+                                    : o == Orden::Achicar ? AlejarZoom(zoom_, pantallaCompleta_)
+                                                          : ZoomNormal(pantallaCompleta_);
+            if (paso.zoom) {
+                zoom_ = *paso.zoom;
+                pagina().call<void>("guardarPreferencia", std::string("zoom"), zoom_);
+                ponerZoom();
+            }
+            avisar(paso.aviso);
+            break;
+        }
+        case Orden::PantallaCompleta: pagina().call<void>("cambiarPantallaCompleta"); break;
+        case Orden::Voz: cambiarVoz(!sesion_.VozEncendida(), true); break;
+        case Orden::BotonElegido: pulsarElEnfocado(); break;
+        case Orden::CargarPartida:
+            if (!pulsarElEnfocado()) sesion_.Atender(CargarElegida);
+            break;
+        case Orden::BorrarPartida: partidas_->Borrar(); break;
+        default: break;
+    }
+}
+
+// Enter on a button presses it, as Space does.
+bool EnlaceWeb::pulsarElEnfocado() {
+    const val foco = Documento()["activeElement"];
+    if (foco.isNull() || foco["tagName"].as<std::string>() != "BUTTON") return false;
+    foco.call<void>("click");
+    return true;
+}
+
+void EnlaceWeb::avisar(const std::string& texto) {
+    cajas_->Avisar(texto);
+    sesion_.Anunciar(texto);
+}
+
+void EnlaceWeb::cambiarVoz(bool encender, bool recordar) {
+    if (encender) sesion_.EncenderVoz();
+    else sesion_.ApagarVoz();
+    if (recordar) pagina().call<void>("guardarPreferencia", std::string("voz"), encender);
+}
+
+void EnlaceWeb::SinVoz(const std::string& porque) {
+    Atender([this, porque](Programa& p) {
+        sesion_.ApagarVoz();
+        // Not a choice of the player's: the next visit would only fail again.
+        if (pagina().call<val>("preferencias")["voz"].as<bool>()) pagina().call<void>("guardarPreferencia", std::string("voz"), false);
+        p.Mensaje(porque, "Aviso", Icono::Aviso);
+    });
+}
+
+void EnlaceWeb::Pagina(double ancho, double alto, bool pantallaCompleta) {
+    ancho_ = ancho;
+    alto_ = alto;
+    pantallaCompleta_ = pantallaCompleta;
+    ponerZoom();
+}
+
+// The windowed zoom is the player's step; full screen takes the factor that fills the screen.
+// A page smaller than the game at that step shows it smaller rather than cut off.
+void EnlaceWeb::ponerZoom() {
+    const Tamano pagina{static_cast<int>(ancho_), static_cast<int>(alto_)};
+    const Tamano juego = TamanoSinZoom(DisposicionJuego().cliente);
+    const double z = pantallaCompleta_ ? ZoomDePantallaCompleta(pagina) : zoom_;
+    const double cabe = std::min(ancho_ / juego.ancho, (alto_ - kAltoDelTitulo) / (juego.alto + kAltoDelTitulo));
+    Documento()["documentElement"]["style"].call<void>("setProperty", std::string("--zoom"),
+                                                       std::to_string(std::min(z, std::max(cabe, 0.25))));
+}
+
+void EnlaceWeb::Importar(const std::string& bytes) {
+    Atender([&bytes](Programa& p) { ImportarPartida(p, bytes); });
+    GuardarAlmacen();
+}
+
+void EnlaceWeb::AlIrse() {
+    Atender(AutoguardarAntesDeIrse);
+    GuardarAlmacen();
+}
+
+void EnlaceWeb::Terminar() {
+    terminado_ = true;
+    for (long& t : temporizadores_)
+        if (t) emscripten_clear_interval(t), t = 0;
+    for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa,
+                      Ventana::Partidas})
+        ventana(v).Mostrar(false);
+    cajas_->Mensaje(nullptr);
+    cajas_->Velo(std::nullopt);
+    cajas_->Terminado();
+    GuardarAlmacen();
+}
+
+long EnlaceWeb::SegundosDesdeMedianoche() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
+val EnlaceWeb::Estado() {
+    val e = val::object();
+    Programa& p = sesion_.programa();
+    e.set("terminado", sesion_.Terminado());
+    if (!p.JuegoCreado()) return e;
+    const Juego& j = p.juego();
+    e.set("pantalla", j.pantalla);
+    e.set("brebaje", j.Brebaje);
+    e.set("cogiLaLlave", j.CogiLaLlave);
+    e.set("quieto", !j.Timer1.enabled && !j.TimerAndando.enabled && !j.AndandoAtras.enabled);
+    return e;
+}
+
+}  // namespace garrofo::web

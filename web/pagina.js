@@ -1,0 +1,191 @@
+// What only the page can do for the game: read and write the browser's storage, speak, take a
+// file in and hand one out, go full screen, and send every press and key to the program by the
+// names of its windows and controls. Everything else is the program's (garrofo3.js).
+"use strict";
+
+var Module = {
+  preRun: [function () {
+    // The saved games: read from IndexedDB before the title menu asks for them.
+    FS.mkdir("/garrofo");
+    FS.mount(IDBFS, {}, "/garrofo");
+    addRunDependency("almacen");
+    FS.syncfs(true, function (error) {
+      if (error) console.warn("No se han podido leer las partidas guardadas:", error);
+      removeRunDependency("almacen");
+    });
+  }],
+};
+
+var garrofoPagina = (function () {
+  var PREFERENCIAS = "garrofo3.preferencias";
+
+  function leerPreferencias() {
+    try { return JSON.parse(localStorage.getItem(PREFERENCIAS)) || {}; } catch (e) { return {}; }
+  }
+
+  // ---- the saved games: one write at a time, and one more if anything changed meanwhile
+  var escribiendo = false, otraVez = false;
+  function guardarAlmacen() {
+    if (escribiendo) { otraVez = true; return; }
+    escribiendo = true;
+    FS.syncfs(false, function (error) {
+      escribiendo = false;
+      if (error) console.warn("No se han podido guardar las partidas en el navegador:", error);
+      if (otraVez) { otraVez = false; guardarAlmacen(); }
+    });
+  }
+
+  // ---- speech
+  var vozEs = null, sinVozDicho = false;
+  function elegirVoz() {
+    if (!window.speechSynthesis) return null;
+    var voces = speechSynthesis.getVoices();
+    return voces.find(function (v) { return /^es\b/i.test(v.lang); }) || voces[0] || null;
+  }
+  function sinVoz() {
+    if (sinVozDicho) return;
+    sinVozDicho = true;
+    Module.sinVoz(Module.textoSinVoz());
+  }
+  function decir(texto, cortar) {
+    if (!window.speechSynthesis) { sinVoz(); return; }
+    vozEs = vozEs || elegirVoz();
+    if (!vozEs) {
+      // The voices may come a moment after the page: one wait, then the notice.
+      setTimeout(function () {
+        vozEs = elegirVoz();
+        if (vozEs) decir(texto, cortar); else sinVoz();
+      }, 1500);
+      return;
+    }
+    sinVozDicho = false;
+    if (cortar) speechSynthesis.cancel();
+    var u = new SpeechSynthesisUtterance(texto);
+    u.lang = vozEs.lang || "es-ES";
+    u.voice = vozEs;
+    speechSynthesis.speak(u);
+  }
+
+  // ---- keys by the names the table of actions uses
+  var NOMBRES = {
+    ArrowRight: "Right", ArrowLeft: "Left", ArrowUp: "Up", ArrowDown: "Down", Escape: "Esc", " ": "Space",
+    PageUp: "PgUp", PageDown: "PgDown", Delete: "Del", Home: "Home", End: "End", Tab: "Tab",
+  };
+  function nombreDeTecla(e) {
+    var k = e.key;
+    if (k === "Enter") k = e.code === "NumpadEnter" ? "Enter" : "Return";
+    else if (NOMBRES[k]) k = NOMBRES[k];
+    else if (/^[a-zñ]$/i.test(k)) k = k.toUpperCase();
+    else if (k.length !== 1 && !/^F\d+$/.test(k)) return null;
+    var n = "";
+    if (e.ctrlKey) n += "Ctrl+";
+    if (e.altKey) n += "Alt+";
+    if (e.shiftKey) n += "Shift+";
+    return n + k;
+  }
+
+  // ---- presses: the window and the control they fall on, at CSS pixels of the 1x layout
+  function donde(e) {
+    var control = e.target.closest && e.target.closest(".control, .cerrar, [data-control]");
+    if (!control) return null;
+    var marco = control.closest(".marco");
+    var id = control.dataset.control || control.id;
+    var r = control.getBoundingClientRect();
+    var escala = r.width ? control.offsetWidth / r.width : 1;
+    var fila = e.target.closest("li");
+    return {
+      ventana: marco ? marco.dataset.ventana : "",
+      control: id,
+      x: (e.clientX - r.left) * escala,
+      y: (e.clientY - r.top) * escala,
+      indice: fila ? Number(fila.dataset.indice) : -1,
+    };
+  }
+  function enviar(e, tipo) {
+    var d = donde(e);
+    if (d) Module.evento(d.ventana, d.control, tipo, d.x, d.y, d.indice);
+  }
+
+  function escuchar() {
+    var escenario = document.getElementById("escenario");
+    escenario.addEventListener("pointerdown", function (e) {
+      // The keyboard goes to the game, also when the page sits in a frame.
+      window.focus();
+      if (e.button !== 0) return;
+      enviar(e, e.pointerType === "touch" ? "toque" : "pulsar");
+    });
+    escenario.addEventListener("pointermove", function (e) { if (e.pointerType !== "touch") enviar(e, "mover"); });
+    escenario.addEventListener("click", function (e) { enviar(e, "clic"); });
+    escenario.addEventListener("dblclick", function (e) { enviar(e, "doble"); });
+    escenario.addEventListener("focusin", function (e) {
+      if (e.target.tagName === "BUTTON" && !e.target.hidden) Module.evento("", e.target.textContent, "foco", 0, 0, -1);
+    });
+    document.addEventListener("keydown", function (e) {
+      var n = nombreDeTecla(e);
+      if (n && Module.tecla(n, e.repeat, false)) e.preventDefault();
+    });
+    document.addEventListener("keyup", function (e) {
+      var n = nombreDeTecla(e);
+      if (n && Module.tecla(n, false, true)) e.preventDefault();
+    });
+    function medir() { Module.pagina(innerWidth, innerHeight, !!document.fullscreenElement); }
+    addEventListener("resize", medir);
+    document.addEventListener("fullscreenchange", medir);
+    document.addEventListener("visibilitychange", function () { if (document.hidden) Module.alIrse(); });
+    addEventListener("pagehide", function () { Module.alIrse(); });
+    document.getElementById("importar-fichero").addEventListener("change", function (e) {
+      var f = e.target.files[0];
+      e.target.value = "";
+      if (!f) return;
+      f.arrayBuffer().then(function (b) { Module.importar(new Uint8Array(b)); });
+    });
+    medir();
+  }
+
+  var nota = 0;
+  return {
+    preferencias: function () {
+      var p = leerPreferencias();
+      return { zoom: p.zoom, voz: !!p.voz, ancho: innerWidth, alto: innerHeight };
+    },
+    // Written only when the player changes one.
+    guardarPreferencia: function (clave, valor) {
+      var p = leerPreferencias();
+      p[clave] = valor;
+      try { localStorage.setItem(PREFERENCIAS, JSON.stringify(p)); } catch (e) { /* private browsing */ }
+    },
+    guardarAlmacen: guardarAlmacen,
+    descargar: function (nombre, bytes) {
+      var url = URL.createObjectURL(new Blob([bytes.slice()], { type: "application/octet-stream" }));
+      var a = document.createElement("a");
+      a.href = url;
+      a.download = nombre;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    },
+    elegirFichero: function () { document.getElementById("importar-fichero").click(); },
+    decir: decir,
+    callar: function () { if (window.speechSynthesis) speechSynthesis.cancel(); },
+    hablando: function () {
+      return !!window.speechSynthesis && (speechSynthesis.speaking || speechSynthesis.pending);
+    },
+    cambiarPantallaCompleta: function () {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function () {});
+    },
+    apagarNota: function () {
+      clearTimeout(nota);
+      nota = setTimeout(function () { document.getElementById("nota").hidden = true; }, 1500);
+    },
+    listo: function () {
+      escuchar();
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+      requestAnimationFrame(function () { document.documentElement.dataset.garrofo = "listo"; });
+    },
+  };
+})();
+
+// For the tests and the curious: where the game stands.
+var garrofo = { estado: function () { return Module.estado(); } };
