@@ -175,7 +175,9 @@ struct Jugador {
             pad->Leer();
             ASSERT_TRUE(bajo(objetivo)) << "the stick never brought the pointer onto " << nombre;
             // The name field says what the pointer is on, as a mouse there would, for things of the scene.
-            if (objetivo.clase != ClaseObjetivo::Entrada) EXPECT_EQ(b.j().muestra.caption, nombre);
+            if (objetivo.clase != ClaseObjetivo::Entrada) {
+                EXPECT_EQ(b.j().muestra.caption, nombre);
+            }
         } else {
             for (size_t i = 0; i <= objetivos.size() && !(b.j().muestra.caption == nombre && bajo(objetivo)); ++i)
                 pad->Boton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
