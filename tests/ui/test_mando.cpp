@@ -33,6 +33,7 @@
 #include "ui/qt/ventanas/nota_breve.h"
 #include "ui/qt/ventanas/revelado.h"
 #include "ui/qt/ventanas/ventana_de.h"
+#include "ui/qt/zoom.h"
 #include "vista/colores.h"
 #include "vista/escala.h"
 #include "vista/verbos.h"
@@ -248,7 +249,12 @@ struct Jugador {
     }
 };
 
-TEST_F(ConMandos, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
+// Once at 1x and once at twice the size, where the ring and the list's rows go through the zoom.
+class PartidaConMando : public ::testing::TestWithParam<double> {
+    MandosAMano aMano_;
+};
+
+TEST_P(PartidaConMando, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
     Banco b;
     b.enlace.Empezar();
     Jugador yo{b, std::make_unique<PadVirtual>(b)};
@@ -259,6 +265,7 @@ TEST_F(ConMandos, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
     ASSERT_EQ(DestinoDeTecla(), b.enlace.primero().controles().De<QWidget>("jugar"));
     yo.pad->Boton(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(b.vj().isVisible());
+    b.enlace.zoom().PonerZoom(GetParam());
     EXPECT_TRUE(b.vj().anillo().isVisible()) << "the ring shows while a pad plays";
     {
         // Yellow, round the pointer's pixel.
@@ -266,7 +273,7 @@ TEST_F(ConMandos, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
         const QPoint centro = b.vj().controles().Origen() + QPoint(APixeles(p.x), APixeles(p.y));
         EXPECT_EQ(b.vj().anillo().geometry().center(), centro);
         const QImage anillo = const_cast<AnilloDelPuntero&>(b.vj().anillo()).grab().toImage();
-        const QColor borde = anillo.pixelColor(anillo.width() / 2 + AnilloDelPuntero::kRadio, anillo.height() / 2);
+        const QColor borde = anillo.pixelColor(anillo.width() / 2 + Escalar(AnilloDelPuntero::kRadio), anillo.height() / 2);
         EXPECT_EQ(borde, QColor(kAmarillo.r, kAmarillo.g, kAmarillo.b));
     }
 
@@ -296,6 +303,8 @@ TEST_F(ConMandos, FromJugarToFinWithAPadAlone_SavingAsTheCoreDoes) {
     });
     EXPECT_EQ(n + 1, pasos.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, PartidaConMando, ::testing::Values(1.0, 2.0));
 
 TEST_F(ConMandos, APadSdlCannotMapIsNamedOnceAndTheGameGoesOn) {
     Banco b;
