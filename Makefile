@@ -41,7 +41,10 @@ package:
 clean:
 	rm -rf $(BUILD) build-paquete build-bench build-wasm build-web
 
-# Measures the game in release mode beside a bare Qt window on its own X server (build-bench/).
-bench:
+# Measures the game in release mode beside a bare Qt window on its own X server (build-bench/),
+# then the browser's page in headless Chromium beside an empty page.
+bench: web
 	@tools/instalar-dependencias todo
-	@bench/medir
+	@cmake -S . -B $(BUILD) -DGARROFO_PRUEBAS=ON >/dev/null
+	@cmake --build $(BUILD) --target recorrido_en_json -j $(JOBS) >/dev/null
+	@r=0; bench/medir || r=1; BANCO_RECORRIDO=$(BUILD)/tests/web/recorrido_en_json bench/web/medir || r=1; exit $$r

@@ -3,6 +3,53 @@
 // names of its windows and controls. Everything else is the program's (garrofo3.js).
 "use strict";
 
+// The saved games live in IndexedDB, whose writes finish some time after they start: a page
+// reloaded or closed meanwhile would lose the last one. So the whole folder (a few small files) is
+// also kept, synchronously, in localStorage from the start of each write until IndexedDB has it,
+// and put back at the next visit if it is still there.
+var PENDIENTE = "garrofo3.partidas-sin-guardar";
+
+function carpetaEnTexto(carpeta) {
+  var ficheros = {};
+  (function recorrer(dir) {
+    FS.readdir(dir).forEach(function (n) {
+      if (n === "." || n === "..") return;
+      var ruta = dir + "/" + n, st = FS.stat(ruta);
+      if (FS.isDir(st.mode)) return recorrer(ruta);
+      var bytes = FS.readFile(ruta), binario = "";
+      for (var i = 0; i < bytes.length; i++) binario += String.fromCharCode(bytes[i]);
+      ficheros[ruta] = { datos: btoa(binario), modo: st.mode, cuando: st.mtime.getTime() };
+    });
+  })(carpeta);
+  return ficheros;
+}
+
+function ponerCarpeta(carpeta, ficheros) {
+  (function vaciar(dir) {
+    FS.readdir(dir).forEach(function (n) {
+      if (n === "." || n === "..") return;
+      var ruta = dir + "/" + n;
+      if (FS.isDir(FS.stat(ruta).mode)) vaciar(ruta); else FS.unlink(ruta);
+    });
+  })(carpeta);
+  Object.keys(ficheros).forEach(function (ruta) {
+    var f = ficheros[ruta], binario = atob(f.datos), bytes = new Uint8Array(binario.length);
+    for (var i = 0; i < binario.length; i++) bytes[i] = binario.charCodeAt(i);
+    var partes = ruta.split("/");
+    for (var j = 2; j < partes.length; j++) {
+      var dir = partes.slice(0, j).join("/");
+      if (!FS.analyzePath(dir).exists) FS.mkdir(dir, 448);
+    }
+    FS.writeFile(ruta, bytes);
+    FS.chmod(ruta, f.modo);
+    FS.utime(ruta, f.cuando, f.cuando);
+  });
+}
+
+// Opened at once, while the program is still on its way: IndexedDB is ready sooner when the
+// program asks for the saved games.
+try { indexedDB.open("/garrofo").onsuccess = function (e) { e.target.result.close(); }; } catch (e) { /* no storage */ }
+
 var Module = {
   preRun: [function () {
     // The saved games: read from IndexedDB before the title menu asks for them.
@@ -11,7 +58,11 @@ var Module = {
     addRunDependency("almacen");
     FS.syncfs(true, function (error) {
       if (error) console.warn("No se han podido leer las partidas guardadas:", error);
+      var pendiente = null;
+      try { pendiente = JSON.parse(localStorage.getItem(PENDIENTE)); } catch (e) { /* none */ }
+      if (pendiente) ponerCarpeta("/garrofo", pendiente);
       removeRunDependency("almacen");
+      if (pendiente) garrofoPagina.guardarAlmacen();
     });
   }],
 };
@@ -26,12 +77,14 @@ var garrofoPagina = (function () {
   // ---- the saved games: one write at a time, and one more if anything changed meanwhile
   var escribiendo = false, otraVez = false;
   function guardarAlmacen() {
+    try { localStorage.setItem(PENDIENTE, JSON.stringify(carpetaEnTexto("/garrofo"))); } catch (e) { /* full or private */ }
     if (escribiendo) { otraVez = true; return; }
     escribiendo = true;
     FS.syncfs(false, function (error) {
       escribiendo = false;
       if (error) console.warn("No se han podido guardar las partidas en el navegador:", error);
-      if (otraVez) { otraVez = false; guardarAlmacen(); }
+      if (otraVez) { otraVez = false; guardarAlmacen(); return; }
+      if (!error) try { localStorage.removeItem(PENDIENTE); } catch (e) { /* none */ }
     });
   }
 
@@ -155,6 +208,8 @@ var garrofoPagina = (function () {
       try { localStorage.setItem(PREFERENCIAS, JSON.stringify(p)); } catch (e) { /* private browsing */ }
     },
     guardarAlmacen: guardarAlmacen,
+    // Whether the saved games are all in IndexedDB (the tests wait on it).
+    almacenAlDia: function () { return !escribiendo && localStorage.getItem(PENDIENTE) === null; },
     descargar: function (nombre, bytes) {
       var url = URL.createObjectURL(new Blob([bytes.slice()], { type: "application/octet-stream" }));
       var a = document.createElement("a");
