@@ -41,8 +41,11 @@ void PadVirtual::Leer(double segundos) {
 }
 
 void PadVirtual::Mantener(SDL_GameControllerButton boton, bool abajo) {
+    // A press after the pending news; a release read at once, so that nothing the loop runs (a
+    // window's steps) presses a button still held.
+    if (abajo) QApplication::processEvents();
     SDL_JoystickSetVirtualButton(joy_, boton, abajo ? 1 : 0);
-    Leer();
+    b_.enlace.mandos().Leer(1.0 / 60);
 }
 
 void PadVirtual::Boton(SDL_GameControllerButton boton) {

@@ -28,7 +28,7 @@ public:
     // One reading of the pads, after the event loop's pending news (which window is active), as a
     // reading on the timer would come.
     void Leer(double segundos = 1.0 / 60);
-    // A button held or let go, then read.
+    // A button held (after the event loop's pending news) or let go, then read.
     void Mantener(SDL_GameControllerButton boton, bool abajo);
     // Pressed and let go.
     void Boton(SDL_GameControllerButton boton);
