@@ -12,6 +12,8 @@ inline constexpr float kTwipsPorPixel = 15;
 
 // The five windows of the program.
 enum class Ventana { Primero, Juego, LibroAbierto, CajaFuerte, YasTa, Partidas };
+inline constexpr Ventana kTodasLasVentanas[] = {Ventana::Primero,    Ventana::Juego, Ventana::LibroAbierto,
+                                                Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
 
 // The icon of a message box.
 enum class Icono { Ninguno, Aviso };

@@ -13,6 +13,7 @@ namespace garrofo {
 namespace {
 
 using O = Orden;
+using B = BotonDelMando;
 
 constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The key names of the letters, alone and with Shift: the table keeps pointers into them.
@@ -31,7 +32,8 @@ std::vector<Accion> conLetras(std::vector<Accion> v) {
         return false;
     };
     for (Accion& a : v) {
-        if (a.ambito != Ambito::Juego || !a.atajos.empty()) continue;
+        // The row of the letters: in the game window, with its keys named and none bound yet.
+        if (a.ambito != Ambito::Juego || !a.atajos.empty() || a.teclas.empty()) continue;
         std::vector<Atajo> letras;
         for (const std::string& tecla : kNombresDeLetras)
             if (!tomada(tecla)) letras.push_back({tecla.c_str(), O::Letra});
@@ -43,9 +45,14 @@ std::vector<Accion> conLetras(std::vector<Accion> v) {
 const std::vector<Accion> kAcciones = conLetras({
     {Ambito::Juego, "1 a 5, o I M H C U", "Ir a, Mirar, Hablar con, Coger, Usar",
      {{"1", O::IrA}, {"I", O::IrA}, {"2", O::Mirar}, {"M", O::Mirar}, {"3", O::Hablar}, {"H", O::Hablar},
-      {"4", O::Coger}, {"C", O::Coger}, {"5", O::Usar}, {"U", O::Usar}}},
-    {Ambito::Juego, "→", "lo siguiente que se puede señalar", {{"Right", O::Siguiente}}},
-    {Ambito::Juego, "←", "lo anterior", {{"Left", O::Anterior}}},
+      {"4", O::Coger}, {"C", O::Coger}, {"5", O::Usar}, {"U", O::Usar}},
+     {{B::X, O::Usar}, {B::Izquierda, O::VerboAnterior}, {B::Derecha, O::VerboSiguiente}}},
+    {Ambito::Juego, "→", "lo siguiente que se puede señalar", {{"Right", O::Siguiente}}, {{B::RB, O::PunteroSiguiente}}},
+    {Ambito::Juego, "←", "lo anterior", {{"Left", O::Anterior}}, {{B::LB, O::PunteroAnterior}}},
+    {Ambito::Juego, "", "mover el puntero; va más despacio sobre lo que se puede señalar", {}, {{B::Stick, O::MoverPuntero}}},
+    {Ambito::Juego, "", "el puntero más deprisa o más despacio", {},
+     {{B::Arriba, O::PunteroMasRapido}, {B::Abajo, O::PunteroMasLento}}},
+    {Ambito::Juego, "", "el puntero se detiene en lo que se puede señalar, o no", {}, {{B::StickPulsado, O::CambiarIman}}},
     {Ambito::Juego, "↑ o ↓", "saltar entre el dibujo y la lista de objetos",
      {{"Up", O::CambiarDeGrupo}, {"Down", O::CambiarDeGrupo}}},
     {Ambito::Juego, "Inicio y Fin", "lo primero y lo último que se puede señalar",
@@ -54,10 +61,12 @@ const std::vector<Accion> kAcciones = conLetras({
     {Ambito::Juego, "A a Z (Mayús + I M H C U P)", "lo siguiente cuyo nombre empieza por esa letra", {}},
     {Ambito::Juego, "Intro", "«Siguiente» en una conversación; si no, actuar sobre lo señalado",
      {{"Return", O::Intro}, {"Enter", O::Intro}}},
-    {Ambito::Juego, "Espacio (mantenido)", "ver todo lo que se puede señalar", {{"Space", O::VerTodoMientras}}},
+    {Ambito::Juego, "", "«Siguiente» en una conversación; si no, pulsar donde está el puntero", {}, {{B::A, O::PulsarPuntero}}},
+    {Ambito::Juego, "Espacio (mantenido)", "ver todo lo que se puede señalar", {{"Space", O::VerTodoMientras}},
+     {{B::Vista, O::VerTodoMientras}}},
     {Ambito::Juego, "Tab", "ver todo, o dejar de verlo", {{"Tab", O::VerTodo}}},
-    {Ambito::Juego, "P", "una pista; cuantas más pidas, más clara", {{"P", O::Pista}}},
-    {Ambito::Juego, "Escape", "Menú", {{"Esc", O::Menu}}},
+    {Ambito::Juego, "P", "una pista; cuantas más pidas, más clara", {{"P", O::Pista}}, {{B::Y, O::Pista}}},
+    {Ambito::Juego, "Escape", "Menú", {{"Esc", O::Menu}}, {{B::Inicio, O::Menu}, {B::B, O::Menu}}},
 
     {Ambito::Todas, "F1", "esta lista de teclas", {{"F1", O::Teclas}}},
     {Ambito::Todas, "Ctrl + + (o Ctrl + =)", "más grande", {{"Ctrl++", O::Agrandar}, {"Ctrl+=", O::Agrandar}}},
@@ -68,27 +77,40 @@ const std::vector<Accion> kAcciones = conLetras({
     {Ambito::Todas, "Ctrl + L", "leer en voz alta, o dejar de leer", {{"Ctrl+L", O::Voz}}},
 
     {Ambito::Teclas, "↑ y ↓", "la parte anterior y la siguiente",
-     {{"Up", O::SeccionAnterior}, {"Down", O::SeccionSiguiente}}},
+     {{"Up", O::SeccionAnterior}, {"Down", O::SeccionSiguiente}},
+     {{B::Arriba, O::SeccionAnterior}, {B::Abajo, O::SeccionSiguiente}}},
     {Ambito::Teclas, "Re Pág y Av Pág", "una página arriba o abajo", {{"PgUp", O::PaginaArriba}, {"PgDown", O::PaginaAbajo}}},
     {Ambito::Teclas, "Inicio y Fin", "la primera y la última parte", {{"Home", O::PrimeraSeccion}, {"End", O::UltimaSeccion}}},
-    {Ambito::Teclas, "Intro o Escape", "cerrar la lista", {{"Return", O::DelBoton}, {"Esc", O::DelBoton}}},
+    {Ambito::Teclas, "Intro o Escape", "cerrar la lista", {{"Return", O::DelBoton}, {"Esc", O::DelBoton}},
+     {{B::A, O::CerrarTeclas}, {B::B, O::CerrarTeclas}}},
 
-    {Ambito::Diario, "← y →", "pasar las páginas", {{"Left", O::PaginaAnterior}, {"Right", O::PaginaSiguiente}}},
-    {Ambito::Diario, "Escape", "Ya lo he leido todo", {{"Esc", O::YaLoHeLeido}}},
+    {Ambito::Diario, "← y →", "pasar las páginas", {{"Left", O::PaginaAnterior}, {"Right", O::PaginaSiguiente}},
+     {{B::Izquierda, O::PaginaAnterior}, {B::Derecha, O::PaginaSiguiente}}},
+    {Ambito::Diario, "", "pulsar el botón elegido", {}, {{B::A, O::BotonElegido}}},
+    {Ambito::Diario, "Escape", "Ya lo he leido todo", {{"Esc", O::YaLoHeLeido}}, {{B::B, O::YaLoHeLeido}}},
 
-    {Ambito::Caja, "Tab y Espacio", "elegir y pulsar los símbolos", {{"Tab", O::DelBoton}, {"Space", O::DelBoton}}},
-    {Ambito::Caja, "Escape", "Ni puta idea", {{"Esc", O::NiPutaIdea}}},
+    {Ambito::Caja, "Tab y Espacio", "elegir y pulsar los símbolos", {{"Tab", O::DelBoton}, {"Space", O::DelBoton}},
+     {{B::Izquierda, O::BotonAnterior}, {B::Derecha, O::BotonSiguiente}, {B::A, O::BotonElegido}}},
+    {Ambito::Caja, "Escape", "Ni puta idea", {{"Esc", O::NiPutaIdea}}, {{B::B, O::NiPutaIdea}}},
 
-    {Ambito::Fin, "Intro", "Fin", {{"Return", O::Fin}, {"Enter", O::Fin}}},
+    {Ambito::Fin, "Intro", "Fin", {{"Return", O::Fin}, {"Enter", O::Fin}}, {{B::A, O::Fin}, {B::B, O::Fin}}},
 
     {Ambito::Menu, "Tab, Intro y Espacio", "elegir y pulsar los botones («Jugar» está elegido, o «Continuar» si lo hay)",
-     {{"Tab", O::DelBoton}, {"Return", O::BotonElegido}, {"Enter", O::BotonElegido}, {"Space", O::DelBoton}}},
+     {{"Tab", O::DelBoton}, {"Return", O::BotonElegido}, {"Enter", O::BotonElegido}, {"Space", O::DelBoton}},
+     {{B::Izquierda, O::BotonAnterior}, {B::Derecha, O::BotonSiguiente}, {B::Arriba, O::BotonAnterior},
+      {B::Abajo, O::BotonSiguiente}, {B::A, O::BotonElegido}}},
 
-    {Ambito::Partidas, "↑ y ↓", "elegir una partida", {{"Up", O::DelBoton}, {"Down", O::DelBoton}}},
+    {Ambito::Partidas, "↑ y ↓", "elegir una partida", {{"Up", O::DelBoton}, {"Down", O::DelBoton}},
+     {{B::Arriba, O::FilaAnterior}, {B::Abajo, O::FilaSiguiente}}},
     {Ambito::Partidas, "Intro (o doble clic)", "cargar la partida elegida",
-     {{"Return", O::CargarPartida}, {"Enter", O::CargarPartida}}},
+     {{"Return", O::CargarPartida}, {"Enter", O::CargarPartida}}, {{B::A, O::CargarPartida}}},
     {Ambito::Partidas, "Supr", "borrar la partida automática elegida, tras preguntar", {{"Del", O::BorrarPartida}}},
-    {Ambito::Partidas, "Escape", "cerrar", {{"Esc", O::CerrarPartidas}}},
+    {Ambito::Partidas, "Escape", "cerrar", {{"Esc", O::CerrarPartidas}}, {{B::B, O::CerrarPartidas}}},
+
+    // A message box's keys are the toolkit's own.
+    {Ambito::Avisos, "", "elegir y pulsar los botones",
+     {}, {{B::Izquierda, O::BotonAnterior}, {B::Derecha, O::BotonSiguiente}, {B::A, O::BotonElegido}}},
+    {Ambito::Avisos, "", "cerrar, como Escape", {}, {{B::B, O::CerrarAviso}}},
 });
 
 void verbo(Sesion& s, Verbo v) {
@@ -98,6 +120,32 @@ void verbo(Sesion& s, Verbo v) {
 }  // namespace
 
 std::span<const Accion> Acciones() { return kAcciones; }
+
+std::string BotonesDe(const Accion& a, Marca m) {
+    std::string t;
+    for (size_t i = 0; i < a.botones.size(); ++i) {
+        const BotonDelMando b = a.botones[i].boton;
+        bool antes = false;  // said already: a D-pad's arrows go together, as "cruceta ← →"
+        for (size_t k = 0; k < i; ++k) antes = antes || a.botones[k].boton == b;
+        if (antes) continue;
+        const std::string_view nombre = NombreDeBoton(b, m);
+        const bool cruceta = b >= B::Izquierda && b <= B::Abajo;
+        const bool seguida = cruceta && i > 0 && a.botones[i - 1].boton >= B::Izquierda &&
+                             a.botones[i - 1].boton <= B::Abajo;
+        if (seguida) t += nombre.substr(nombre.rfind(' '));
+        else t += (t.empty() ? "" : ", ") + std::string(nombre);
+    }
+    return t;
+}
+
+const Orden* OrdenDelBoton(BotonDelMando b, Ambito ventana) {
+    for (Ambito donde : {Ambito::Todas, ventana})
+        for (const Accion& a : kAcciones)
+            if (a.ambito == donde)
+                for (const Pulsador& p : a.botones)
+                    if (p.boton == b) return &p.orden;
+    return nullptr;
+}
 
 char LetraDe(std::string_view tecla) {
     if (tecla.starts_with("Shift+")) tecla.remove_prefix(6);
@@ -114,6 +162,7 @@ std::string_view TituloDe(Ambito a) {
         case Ambito::Fin: return "Al final";
         case Ambito::Menu: return "En el menú";
         case Ambito::Partidas: return "En la lista de partidas";
+        case Ambito::Avisos: return "En los avisos";
     }
     return "";
 }

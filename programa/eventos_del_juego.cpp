@@ -49,6 +49,12 @@ void PulsarVerbo(Programa& p, Verbo v) {
     BorrarRespuesta(j);
 }
 
+std::optional<Verbo> VerboDeLaFrase(const Juego& j) {
+    for (size_t i = 0; i < kVerbos.size(); ++i)
+        if (j.acciones.caption.starts_with(kVerbos[i].texto)) return static_cast<Verbo>(i);
+    return std::nullopt;
+}
+
 void ElegirObjeto(Programa& p, std::string_view nombre) {
     Juego& j = p.juego();
     j.veces = static_cast<int16_t>(j.veces - 1);

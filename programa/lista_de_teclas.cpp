@@ -32,6 +32,9 @@ std::string celda(std::string_view t) {
 constexpr std::pair<std::string_view, std::string_view> kSignosEnPalabras[] = {
     {"Ctrl + +", "Control y más"}, {"Ctrl + =", "Control y igual"}, {"Ctrl + -", "Control y menos"},
     {"Ctrl + ", "Control y "},     {"Alt + ", "Alt y "},            {"Mayús + ", "Mayúsculas y "},
+    {"cruceta ← →", "cruceta izquierda y derecha"}, {"cruceta ↑ ↓", "cruceta arriba y abajo"},
+    {"✕", "equis"}, {"○", "círculo"}, {"□", "cuadrado"}, {"△", "triángulo"},
+    {"−", "menos"}, {"+", "más"},
     {"→", "flecha derecha"},
     {"←", "flecha izquierda"},     {"↑", "flecha arriba"},          {"↓", "flecha abajo"},
     {"«", ""},                     {"»", ""},
@@ -69,14 +72,19 @@ std::vector<SeccionDeTeclas> SeccionesDeTeclas() {
 
 std::string SeccionParaDecir(const SeccionDeTeclas& s) {
     std::string t = std::string(TituloDe(s.ambito)) + ".";
-    for (const Accion* a : s.acciones) t += "\n" + enPalabras(a->teclas) + ": " + enPalabras(a->que) + ".";
+    for (const Accion* a : s.acciones) {
+        // A row of the pad alone is said by its buttons.
+        const std::string teclas = a->teclas.empty() ? "mando, " + BotonesDe(*a) : std::string(a->teclas);
+        t += "\n" + enPalabras(teclas) + ": " + enPalabras(a->que) + ".";
+    }
     return t;
 }
 
 std::string TeclasEnMarkdown() {
-    std::string t = "| dónde | teclas | qué hacen |\n|---|---|---|\n";
+    std::string t = "| dónde | teclas | mando | qué hacen |\n|---|---|---|---|\n";
     for (const Accion& a : Acciones())
-        t += "| " + celda(TituloDe(a.ambito)) + " | " + celda(a.teclas) + " | " + celda(a.que) + " |\n";
+        t += "| " + celda(TituloDe(a.ambito)) + " | " + celda(a.teclas) + " | " + celda(BotonesDe(a)) + " | " +
+             celda(a.que) + " |\n";
     return t;
 }
 
@@ -84,7 +92,12 @@ std::string TeclasEnRoff() {
     std::string t;
     for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
         t += ".SS " + roff(TituloDe(s.ambito)) + "\n";
-        for (const Accion* a : s.acciones) t += ".TP\n.B " + roff(a->teclas) + "\n" + roff(a->que) + "\n";
+        for (const Accion* a : s.acciones) {
+            // The keys, then the pad's buttons after "mando:"; a row of the pad alone names only them.
+            std::string quien = std::string(a->teclas);
+            if (!a->botones.empty()) quien += (quien.empty() ? "" : "; ") + ("mando: " + BotonesDe(*a));
+            t += ".TP\n.B " + roff(quien) + "\n" + roff(a->que) + "\n";
+        }
     }
     return t;
 }

@@ -9,8 +9,8 @@
 
 namespace garrofo {
 
-std::string TeclasEnMarkdown();  // a table: window, keys, what they do
-std::string TeclasEnRoff();      // a subsection per window, a tagged paragraph per action
+std::string TeclasEnMarkdown();  // a table: window, keys, pad buttons, what they do
+std::string TeclasEnRoff();      // a subsection per window, a tagged paragraph per action (keys; pad)
 
 // The table cut into its windows, in the list's order.
 struct SeccionDeTeclas {

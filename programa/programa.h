@@ -66,6 +66,8 @@ void ContestarCaja(Programa& p);
 
 // ---- the game window's handlers that may reach other windows
 void PulsarVerbo(Programa& p, Verbo v);
+// The verb the command line starts with; none when it holds no verb.
+std::optional<Verbo> VerboDeLaFrase(const Juego& j);
 void ElegirObjeto(Programa& p, std::string_view nombre);
 void PulsarActor(Programa& p, Actor a);
 void ElegirDeLista(Programa& p, int indice);

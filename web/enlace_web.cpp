@@ -117,8 +117,7 @@ void EnlaceWeb::refrescar() {
 
 void EnlaceWeb::dibujarVentanas() {
     const Ventanas& vs = sesion_.programa().ventanas;
-    for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa,
-                      Ventana::Partidas}) {
+    for (Ventana v : kTodasLasVentanas) {
         VentanaWeb& w = ventana(v);
         const auto it = std::find(vs.aLaVista.begin(), vs.aLaVista.end(), v);
         if (it != vs.aLaVista.end()) w.Capa(kCapaDeVentanas + 2 * static_cast<int>(it - vs.aLaVista.begin()));
@@ -343,9 +342,7 @@ void EnlaceWeb::Terminar() {
     terminado_ = true;
     for (long& t : temporizadores_)
         if (t) emscripten_clear_interval(t), t = 0;
-    for (Ventana v : {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto, Ventana::CajaFuerte, Ventana::YasTa,
-                      Ventana::Partidas})
-        ventana(v).Mostrar(false);
+    for (Ventana v : kTodasLasVentanas) ventana(v).Mostrar(false);
     cajas_->Mensaje(nullptr);
     cajas_->Velo(std::nullopt);
     cajas_->Terminado();

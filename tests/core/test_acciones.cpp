@@ -13,10 +13,12 @@
 namespace garrofo::test {
 namespace {
 
+constexpr Ambito kVentanas[] = {Ambito::Juego, Ambito::Teclas, Ambito::Diario, Ambito::Caja, Ambito::Fin,
+                                Ambito::Menu, Ambito::Partidas, Ambito::Avisos};
+
 TEST(Acciones, NoKeyDoesTwoThingsWhereItIsTaken) {
     // A window takes its own keys and those of every window.
-    for (Ambito ventana : {Ambito::Juego, Ambito::Teclas, Ambito::Diario, Ambito::Caja, Ambito::Fin, Ambito::Menu,
-                          Ambito::Partidas}) {
+    for (Ambito ventana : kVentanas) {
         std::map<std::string, Orden> vistas;
         for (const Accion& a : Acciones()) {
             if (a.ambito != ventana && a.ambito != Ambito::Todas) continue;
@@ -27,6 +29,53 @@ TEST(Acciones, NoKeyDoesTwoThingsWhereItIsTaken) {
             }
         }
     }
+}
+
+// A pad button does one thing in each window, and the lookup finds it there.
+TEST(Acciones, NoPadButtonDoesTwoThingsWhereItIsTaken) {
+    for (Ambito ventana : kVentanas) {
+        std::map<BotonDelMando, Orden> vistos;
+        for (const Accion& a : Acciones()) {
+            if (a.ambito != ventana && a.ambito != Ambito::Todas) continue;
+            for (const Pulsador& p : a.botones) {
+                const auto [donde, nuevo] = vistos.emplace(p.boton, p.orden);
+                EXPECT_TRUE(nuevo || donde->second == p.orden)
+                    << NombreDeBoton(p.boton, Marca::Xbox) << " does two things in \"" << TituloDe(ventana) << "\"";
+                const Orden* o = OrdenDelBoton(p.boton, ventana);
+                ASSERT_NE(o, nullptr);
+                EXPECT_EQ(*o, p.orden);
+            }
+        }
+    }
+    // The game, the side windows and every message box are played with the D-pad and A and B alone.
+    for (Ambito ventana : {Ambito::Menu, Ambito::Diario, Ambito::Caja, Ambito::Fin, Ambito::Partidas, Ambito::Avisos,
+                           Ambito::Teclas, Ambito::Juego})
+        for (BotonDelMando b : {BotonDelMando::A, BotonDelMando::B})
+            EXPECT_TRUE(OrdenDelBoton(b, ventana) || (ventana == Ambito::Menu && b == BotonDelMando::B))
+                << NombreDeBoton(b, Marca::Xbox) << " in " << TituloDe(ventana);
+    EXPECT_EQ(OrdenDelBoton(BotonDelMando::Stick, Ambito::Diario), nullptr);
+}
+
+// The list names the buttons as the pad in hand prints them, the D-pad's arrows together.
+TEST(Acciones, ButtonsAreNamedByTheMaker) {
+    const Accion* verbos = &Acciones()[0];
+    const Accion* fin = nullptr;
+    for (const Accion& a : Acciones())
+        if (a.ambito == Ambito::Fin) fin = &a;
+    ASSERT_NE(fin, nullptr);
+    const struct {
+        const Accion* accion;
+        Marca marca;
+        const char* nombres;
+    } casos[] = {
+        {verbos, Marca::Xbox, "X, cruceta ← →"},
+        {verbos, Marca::PlayStation, "□, cruceta ← →"},
+        {verbos, Marca::Nintendo, "Y, cruceta ← →"},
+        {fin, Marca::Xbox, "A, B"},
+        {fin, Marca::PlayStation, "✕, ○"},
+        {fin, Marca::Nintendo, "B, A"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(BotonesDe(*c.accion, c.marca), c.nombres);
 }
 
 std::string leer(const std::string& ruta) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ayuda/banco.h"
+#include "ayuda/mando_virtual.h"
 #include "ayuda/teclado.h"
 #include "save/autoguardados.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
@@ -130,6 +131,39 @@ TEST_F(Autoguardado, PartidasLoadsTheEntryPickedWithTheKeys) {
     ASSERT_TRUE(partidas.Hecho());
     EXPECT_TRUE(b.vj().isVisible());
     EXPECT_FALSE(b.enlace.primero().isVisible());
+    EXPECT_EQ(b.j().pantalla, 2);
+    EXPECT_EQ(b.j().objetos.entries, (std::vector<std::string>{"Biblia"}));
+}
+
+// The same with a pad: the D-pad to "Partidas", A opens it; inside, B closes it, the D-pad picks
+// an entry and A loads it.
+TEST_F(Autoguardado, PartidasIsPlayedWithThePadToo) {
+    MandosAMano aMano;
+    Dejar("juego-1-1-000001", kEnElCementerio, 60);
+    Dejar("juego-2-1-000001", kEnLaCocina, 0);
+    Banco b;
+    Empezar(b);
+    PadVirtual pad(b);
+    VentanaPartidas& w = b.enlace.partidas();
+    for (SDL_GameControllerButton dentro : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A}) {
+        for (int i = 0; i < 8 && DestinoDeTecla() != Boton(b, "Partidas"); ++i) pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        ASSERT_EQ(DestinoDeTecla(), Boton(b, "Partidas"));
+        AlAbrirse partidas(w, [&] {
+            ASSERT_EQ(DestinoDeTecla(), w.lista());
+            if (dentro == SDL_CONTROLLER_BUTTON_A) {
+                pad.Boton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+                EXPECT_EQ(b.p().partidas.elegida, 1);
+            }
+            pad.Boton(dentro);
+        });
+        pad.Boton(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_TRUE(partidas.Hecho());
+        if (dentro == SDL_CONTROLLER_BUTTON_B) {
+            EXPECT_TRUE(b.enlace.primero().isVisible());
+            EXPECT_FALSE(b.vj().isVisible());
+        }
+    }
+    EXPECT_TRUE(b.vj().isVisible());
     EXPECT_EQ(b.j().pantalla, 2);
     EXPECT_EQ(b.j().objetos.entries, (std::vector<std::string>{"Biblia"}));
 }

@@ -10,6 +10,8 @@ Ajustes Resolver(const Opciones& o, const Preferencias& p) {
     a.pantallaCompleta = o.pantallaCompleta || p.pantallaCompleta;
     a.voz = o.voz || p.voz;
     a.partidaDeUsuario = o.partidaDeUsuario;
+    a.velocidadDelPuntero = p.velocidadDelPuntero;
+    a.imanDelPuntero = p.imanDelPuntero;
     return a;
 }
 

@@ -12,6 +12,8 @@ struct Ajustes {
     bool pantallaCompleta = false;
     bool voz = false;         // on from the start; the command line's is never remembered
     bool partidaDeUsuario = false;
+    double velocidadDelPuntero = 1.0;
+    bool imanDelPuntero = true;
 };
 
 Ajustes Resolver(const Opciones& o, const Preferencias& p);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/qt/zoom.h"
+#include "ui/qt/mando/mandos_sdl.h"
 #include "ui/qt/escritor_qt.h"
 #include "ui/qt/ajustes.h"
 #include "ui/qt/teclas/caja_de_teclas.h"
@@ -40,6 +41,11 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
     nota_ = std::make_unique<NotaBreve>();
+    mandos_ = std::make_unique<MandosSdl>(
+        MandosSdl::Manos{[this](BotonDelMando b, bool pulsado) { PulsarBoton(b, pulsado); },
+                         [this](Stick s, double segundos) { MoverStick(s, segundos); }, [this] { cambioDeMando(); },
+                         [this](const QString& t) { avisar(t); }},
+        sondearMandos);
     QObject::connect(juego_.get(), &VentanaBase::estadoCambiado, juego_.get(), [this] { zoom_->SeguirVentana(); });
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
@@ -71,6 +77,7 @@ void Enlace::Empezar(const Opciones& opciones) {
     programa().partidaDeUsuario = a.partidaDeUsuario;
     zoom_->Empezar(a, zoomSegunPantalla);
     EmpezarVoz(a);
+    mando_.reglas = {static_cast<float>(a.velocidadDelPuntero), a.imanDelPuntero};
     programa().Mostrar(Ventana::Primero);
     Refrescar();
 }
@@ -104,7 +111,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::VerTodo: juego_->CambiarVerTodo(); break;
         case Orden::Teclas: {
             MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), *juego_,
-                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); });
+                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); }, mandos_->marca());
             break;
         }
         case Orden::SeccionAnterior:
@@ -143,6 +150,8 @@ void Enlace::Refrescar() {
     if (p.JuegoCreado()) {
         if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();
         juego_->Refrescar(sesion_);
+        // The ring shows while a pad plays.
+        juego_->PonerPuntero(mandos_ && mandos_->Hay() ? std::optional(mando_.Puntero()) : std::nullopt);
     }
     diario_->Refrescar(p.diario);
     fin_->Refrescar(p.pistas.pedidas);

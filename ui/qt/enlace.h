@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "programa/acciones.h"
+#include "programa/mando.h"
 #include "programa/sesion.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/opciones.h"
@@ -31,6 +32,7 @@ struct Ajustes;
 class DibujosDeAntemano;
 class EscritorQt;
 class NotaBreve;
+class MandosSdl;
 
 class Enlace {
 public:
@@ -53,6 +55,15 @@ public:
     void Refrescar();
     // A key of the table of actions: the core's orders go through the session like a click.
     void Hacer(Orden o, const QKeyEvent& e);
+    // A pad's button pressed or let go: the window in front does the table's order for it. The
+    // stick held at `s` for `segundos`: the pointer moves over the game window.
+    void PulsarBoton(BotonDelMando b, bool pulsado);
+    void MoverStick(Stick s, double segundos);
+    // The pads, read on a timer of their own unless `sondearMandos` was false when the binding
+    // was made (the tests read them by hand).
+    static inline bool sondearMandos = true;
+    MandosSdl& mandos() { return *mandos_; }
+    Mando& mando() { return mando_; }
     // Draws ahead what the windows may show next at the present zoom, and lets go of the rest.
     void PrepararDibujos();
 
@@ -82,6 +93,8 @@ private:
     std::optional<Ambito> ambitoDe(QWidget* ventana) const;
     void EmpezarVoz(const Ajustes& a);
     void avisar(const QString& texto);
+    void hacerDelMando(Orden o);
+    void cambioDeMando();
 
     ToolkitQt tk_;
     VozQt voz_;
@@ -97,6 +110,9 @@ private:
     std::unique_ptr<DibujosDeAntemano> dibujosDeAntemano_;
     std::unique_ptr<EscritorQt> escritor_;  // before the session goes: its last write is waited for
     std::unique_ptr<NotaBreve> nota_;
+    Mando mando_{sesion_};
+    std::unique_ptr<MandosSdl> mandos_;
+    bool habiaMando_ = false;
     int16_t escenaPreparada_ = 0;  // the scene whose neighbours are drawn ahead
 };
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "ui/qt/opciones.h"
+#include "vista/puntero.h"
 #include "ui/qt/zoom.h"
 
 namespace garrofo::qt {
@@ -16,7 +17,7 @@ namespace {
 
 const char* const kEmpresa = "Pelufrax Juegos";
 const char* const kJuego = "Garrofo 3";
-// Three values fit in a few dozen bytes: anything past this is not the game's file.
+// A few values fit in a few dozen bytes: anything past this is not the game's file.
 constexpr qint64 kMayorFichero = 64 * 1024;
 
 // The file may be read and written: absent, or a regular file of a sane size. Said once a run
@@ -67,11 +68,16 @@ Preferencias LeerPreferencias() {
     }
     p.pantallaCompleta = s.value("pantallaCompleta", false).toBool();
     p.voz = s.value("voz", false).toBool();
+    const double v = s.value("velocidadDelPuntero", 1.0).toDouble(&ok);
+    if (ok && std::isfinite(v) && v >= kVelocidadMinima && v <= kVelocidadMaxima) p.velocidadDelPuntero = v;
+    p.imanDelPuntero = s.value("imanDelPuntero", true).toBool();
     return p;
 }
 
 void GuardarZoom(double zoom) { guardar("zoom", zoom); }
 void GuardarPantallaCompleta(bool si) { guardar("pantallaCompleta", si); }
 void GuardarVoz(bool si) { guardar("voz", si); }
+void GuardarVelocidadDelPuntero(double velocidad) { guardar("velocidadDelPuntero", velocidad); }
+void GuardarImanDelPuntero(bool si) { guardar("imanDelPuntero", si); }
 
 }  // namespace garrofo::qt

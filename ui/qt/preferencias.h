@@ -12,6 +12,8 @@ struct Preferencias {
     bool zoomGuardado = false;  // the player has chosen one: a first start picks its own
     bool pantallaCompleta = false;
     bool voz = false;
+    double velocidadDelPuntero = 1.0;  // the pad's pointer, times its normal speed
+    bool imanDelPuntero = true;        // it stops on what can be pointed at
 };
 
 // Read from the file at RutaDePreferencias(). A file that is not a regular one, or far too large
@@ -23,5 +25,7 @@ QString RutaDePreferencias();
 void GuardarZoom(double zoom);
 void GuardarPantallaCompleta(bool si);
 void GuardarVoz(bool si);
+void GuardarVelocidadDelPuntero(double velocidad);
+void GuardarImanDelPuntero(bool si);
 
 }  // namespace garrofo::qt

@@ -15,15 +15,10 @@
 
 namespace garrofo::qt {
 
-namespace {
-constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego, Ventana::LibroAbierto,
-                                 Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
-}  // namespace
-
 void ToolkitQt::Dibujar() {
     const Ventanas& modelo = enlace_.programa().ventanas;
     // What went first: the keys go back to what stays.
-    for (Ventana v : kVentanas) {
+    for (Ventana v : kTodasLasVentanas) {
         if (!mostradas_.count(v) || modelo.Visible(v)) continue;
         mostradas_.erase(v);
         ocultar(v, modales_.erase(v) != 0);

@@ -25,9 +25,6 @@ namespace garrofo::qt {
 
 namespace {
 
-constexpr Ventana kVentanas[] = {Ventana::Primero, Ventana::Juego,  Ventana::LibroAbierto,
-                                 Ventana::CajaFuerte, Ventana::YasTa, Ventana::Partidas};
-
 Tamano tamano(QSize s) { return {s.width(), s.height()}; }
 
 double zoomDePantallaCompleta(const QWidget& juego) {
@@ -69,15 +66,15 @@ void ControlDeZoom::PonerZoom(double zoom) {
     FijarZoom(zoom);
     // Message boxes take the application's font.
     qApp->setFont(FuenteDe(Letra{}));
-    for (Ventana v : kVentanas) enlace_.ventana(v).Reubicar();
+    for (Ventana v : kTodasLasVentanas) enlace_.ventana(v).Reubicar();
     enlace_.PrepararDibujos();
     enlace_.Refrescar();
     // While the side thread draws the largest picture on show (the scene first), this thread
     // makes the new backing stores, then draws whichever other pictures on show the side thread
     // has not yet begun, so that the first painting at the new size waits for little.
-    for (Ventana v : kVentanas) PrepararLienzo(enlace_.ventana(v));
+    for (Ventana v : kTodasLasVentanas) PrepararLienzo(enlace_.ventana(v));
     std::vector<std::pair<const Dibujo*, QSize>> figuras;
-    for (Ventana v : kVentanas) {
+    for (Ventana v : kTodasLasVentanas) {
         const QWidget& w = enlace_.ventana(v);
         if (!w.isVisible()) continue;
         for (const ControlImagen* im : w.findChildren<ControlImagen*>())

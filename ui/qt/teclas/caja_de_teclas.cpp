@@ -30,22 +30,24 @@ using Leer = std::function<void(const std::string&)>;
 
 QString html(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toHtmlEscaped(); }
 
-QString enHtml(const SeccionDeTeclas& s) {
+// Keys, the pad's buttons, what they do.
+QString enHtml(const SeccionDeTeclas& s, Marca marca) {
     QString t = QString("<b>%1</b><table cellspacing='0' cellpadding='2'>").arg(html(TituloDe(s.ambito)));
     for (const Accion* a : s.acciones)
-        t += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(html(a->teclas), html(a->que));
+        t += QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td><i>%2</i>&nbsp;&nbsp;</td><td>%3</td></tr>")
+                 .arg(html(a->teclas), html(BotonesDe(*a, marca)), html(a->que));
     return t + "</table>";
 }
 
 class CajaDeTeclas : public QDialog {
 public:
-    CajaDeTeclas(QWidget* dueno, Leer leer) : QDialog(dueno), leer_(std::move(leer)) {
+    CajaDeTeclas(QWidget* dueno, Leer leer, Marca marca) : QDialog(dueno), leer_(std::move(leer)) {
         setObjectName("Teclas");
         setWindowTitle("Teclas");
         contenido_ = new QWidget;
         auto* columna = new QVBoxLayout(contenido_);
         for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
-            auto* l = new QLabel(enHtml(s), contenido_);
+            auto* l = new QLabel(enHtml(s, marca), contenido_);
             l->setObjectName("seccion");
             l->setTextFormat(Qt::RichText);
             l->setWordWrap(true);
@@ -210,10 +212,10 @@ void MoverEnTeclas(QWidget* ventana, Orden o) {
     if (auto* caja = dynamic_cast<CajaDeTeclas*>(ventana)) caja->Mover(o);
 }
 
-void MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer) {
+void MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer, Marca marca) {
     static QPointer<QDialog> abierta;
     if (abierta) return;
-    abierta = new CajaDeTeclas(dueno, leer);
+    abierta = new CajaDeTeclas(dueno, leer, marca);
     MostrarCaja(abierta, &juego);
 }
 

@@ -19,6 +19,8 @@ void MoverEnTeclas(QWidget* ventana, Orden o);
 // Shows the box modally over `dueno` (inside the game window `juego` where windows are drawn
 // inside it) and returns once it is closed; `leer` says a section. Asked again while it is up, it
 // does nothing.
-void MostrarTeclas(QWidget* dueno, QWidget& juego, const std::function<void(const std::string&)>& leer);
+// The pad's buttons take the names `marca` prints on them.
+void MostrarTeclas(QWidget* dueno, QWidget& juego, const std::function<void(const std::string&)>& leer,
+                   Marca marca = Marca::Xbox);
 
 }  // namespace garrofo::qt

@@ -11,6 +11,7 @@
 #include "programa/pedir_pista.h"
 #include "scenes/catalogo.h"
 #include "scenes/lugares.h"
+#include "ui/qt/ventanas/anillo_del_puntero.h"
 #include "ui/qt/ventanas/boton.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/revelado.h"
@@ -60,6 +61,7 @@ VentanaJuego::VentanaJuego(Atender atender)
       prota_(c_.De<ControlImagen>("Image3")),
       objetos_(c_.De<QListWidget>("objetos")),
       revelado_(new Revelado(this, escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"))),
+      anillo_(new AnilloDelPuntero(this)),
       objetivos_(&kNinguno),
       accesibles_(escena_, c_.De<QWidget>("Virgen"), c_.De<QWidget>("Fantasma"), objetos_, atender) {
     // The window itself takes the keys (the table of actions): none of its controls takes the focus.
@@ -216,6 +218,32 @@ void VentanaJuego::VerTodoMientras(bool repetida) {
 void VentanaJuego::CambiarVerTodo() {
     fijado_ = !fijado_;
     mostrarRevelado();
+}
+
+void VentanaJuego::SoltarVerTodo() {
+    espacio_ = false;
+    mostrarRevelado();
+}
+
+void VentanaJuego::PonerPuntero(std::optional<Punto> p) {
+    if (p) anillo_->Poner(c_.Origen() + QPoint(APixeles(p->x), APixeles(p->y)));
+    PonerVisible(anillo_, p.has_value());
+}
+
+std::vector<Recuadro> VentanaJuego::FilasEnTwips() const {
+    std::vector<Recuadro> v;
+    const QRect vista = objetos_->viewport()->rect();
+    for (int i = 0; i < objetos_->count(); ++i) {
+        const QRect r = objetos_->visualItemRect(objetos_->item(i)).intersected(vista);
+        if (r.isEmpty()) {
+            v.push_back({1, 1, 0, 0});
+            continue;
+        }
+        const QPoint a = objetos_->viewport()->mapTo(this, r.topLeft()) - c_.Origen();
+        const QPoint b = objetos_->viewport()->mapTo(this, r.bottomRight()) - c_.Origen();
+        v.push_back({ATwips(a.x()), ATwips(a.y()), ATwips(b.x()), ATwips(b.y())});
+    }
+    return v;
 }
 
 void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {

@@ -1,11 +1,13 @@
 #pragma once
 // The game window `Juego` on screen: its controls mirror the game's window model.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QTimer>
 
 #include "programa/sesion.h"
+#include "vista/puntero.h"
 #include "ui/qt/atender.h"
 #include "ui/qt/ventanas/controles.h"
 #include "ui/qt/ventanas/objetivos_accesibles.h"
@@ -15,6 +17,7 @@ class QListWidget;
 
 namespace garrofo::qt {
 
+class AnilloDelPuntero;
 class ControlImagen;
 class Revelado;
 
@@ -30,6 +33,15 @@ public:
     // its release ends it), and fixed on or off with Tab.
     void VerTodoMientras(bool repetida);
     void CambiarVerTodo();
+    // The pad's view button let go: as Space's release.
+    void SoltarVerTodo();
+
+    // The pad's pointer at `p` (the window's twips), or none on show.
+    void PonerPuntero(std::optional<Punto> p);
+    const AnilloDelPuntero& anillo() const { return *anillo_; }
+    // The boxes of the inventory's rows as the list shows them, in the window's twips; a row
+    // scrolled out of sight has an empty one.
+    std::vector<Recuadro> FilasEnTwips() const;
 
     const Controles& controles() const { return c_; }
     const Revelado& revelado() const { return *revelado_; }
@@ -57,6 +69,7 @@ private:
 
     // The reveal of every hotspot, and the focused target, as the last refresh found them.
     Revelado* revelado_;
+    AnilloDelPuntero* anillo_;
     const std::vector<Objetivo>* objetivos_;  // the session's
     int enfocado_ = -1;                // place of the focused one among them
     int entradaResaltada_ = -1;        // the list entry drawn as focused

@@ -1,0 +1,139 @@
+#include "ui/qt/mando/mandos_sdl.h"
+
+#include <cstdio>
+
+#include <QGuiApplication>
+
+#include <SDL2/SDL.h>
+
+#include "ui/qt/mando/botones_sdl.h"
+
+namespace garrofo::qt {
+
+namespace {
+
+constexpr int kMsLectura = 16;
+// How long after a device appears SDL is asked again: udev hands it over a moment later.
+constexpr int kBusquedas[] = {100, 500, 1500, 3000};
+
+float eje(SDL_GameController* pad, SDL_GameControllerAxis a) {
+    return static_cast<float>(SDL_GameControllerGetAxis(pad, a)) / 32767.f;
+}
+
+}  // namespace
+
+MandosSdl::MandosSdl(Manos manos, bool sondeoPropio) : manos_(std::move(manos)), sondeoPropio_(sondeoPropio) {
+    // No SDL window has the focus ever: the game itself decides when to listen.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Buttons by their place on the pad, whatever is printed on them; the names follow the maker.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Ctrl+C and the desktop's end stay the game's own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "garrofo3: no se pueden usar mandos: %s\n", SDL_GetError());
+        return;
+    }
+    iniciado_ = true;
+    reloj_.setInterval(kMsLectura);
+    reloj_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
+        const double s = desdeLaUltima_.isValid() ? desdeLaUltima_.restart() / 1000.0 : 0;
+        // A reading late by more than a few frames (a busy machine) moves as one of a tenth of a second.
+        Leer(std::min(s, 0.1));
+    });
+    if (!sondeoPropio_) return;
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { seguirReloj(); });
+    if (vigia_.addPath("/dev/input"))
+        QObject::connect(&vigia_, &QFileSystemWatcher::directoryChanged, this, [this] { buscarPronto(); });
+    // The pads already there, once the program has started.
+    QTimer::singleShot(0, this, [this] { Leer(0); });
+}
+
+MandosSdl::~MandosSdl() {
+    cerrar();
+    if (iniciado_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+QString MandosSdl::Nombre() const { return pad_ ? QString::fromUtf8(SDL_GameControllerName(pad_)) : QString(); }
+
+void MandosSdl::buscarPronto() {
+    for (int ms : kBusquedas)
+        QTimer::singleShot(ms, this, [this] {
+            if (!Hay()) Leer(0);
+        });
+    // A pad pulled out says so at once, timer or not.
+    if (Hay()) Leer(0);
+}
+
+void MandosSdl::abrir(int indice) {
+    pad_ = SDL_GameControllerOpen(indice);
+    if (!pad_) return;
+    id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+    marca_ = MarcaDe(SDL_GameControllerGetType(pad_));
+    desdeLaUltima_.invalidate();
+    seguirReloj();
+    if (manos_.cambio) manos_.cambio();
+}
+
+void MandosSdl::cerrar() {
+    if (!pad_) return;
+    SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+    id_ = -1;
+    seguirReloj();
+}
+
+void MandosSdl::seguirReloj() {
+    const bool leer = sondeoPropio_ && Hay() && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (leer && !reloj_.isActive()) {
+        desdeLaUltima_.start();
+        reloj_.start();
+    }
+    if (!leer && reloj_.isActive()) reloj_.stop();
+}
+
+void MandosSdl::Leer(double segundos) {
+    if (!iniciado_) return;
+    SDL_Event e;
+    SDL_PumpEvents();
+    // The raw joystick's events are taken too and dropped: left alone they would fill SDL's queue.
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE) > 0) {
+        switch (e.type) {
+            case SDL_JOYDEVICEADDED:
+                if (!SDL_IsGameController(e.jdevice.which)) {
+                    char guid[33];
+                    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
+                    if (avisados_.insert(guid).second && manos_.avisar) {
+                        const char* nombre = SDL_JoystickNameForIndex(e.jdevice.which);
+                        manos_.avisar(QString("No se sabe usar el mando «%1»: el juego sigue sin él.")
+                                          .arg(QString::fromUtf8(nombre ? nombre : "?")));
+                    }
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!Hay()) abrir(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (e.cdevice.which == id_) {
+                    cerrar();
+                    // Another pad still there takes over.
+                    for (int i = 0; i < SDL_NumJoysticks() && !Hay(); ++i)
+                        if (SDL_IsGameController(i)) abrir(i);
+                    if (!Hay() && manos_.cambio) manos_.cambio();
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (e.cbutton.which == id_ && manos_.boton)
+                    if (const std::optional<BotonDelMando> b = BotonDe(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                        manos_.boton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            default: break;
+        }
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (Hay() && segundos > 0 && manos_.stick)
+        manos_.stick({eje(pad_, SDL_CONTROLLER_AXIS_LEFTX), eje(pad_, SDL_CONTROLLER_AXIS_LEFTY)}, segundos);
+}
+
+}  // namespace garrofo::qt
