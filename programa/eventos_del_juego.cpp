@@ -14,7 +14,8 @@ struct DatosVerbo {
     int16_t nombres;
 };
 
-constexpr std::array<DatosVerbo, 5> kVerbos{{
+// What each verb puts on the command line, and how many names it then expects.
+constexpr std::array<DatosVerbo, 5> kPalabrasDelVerbo{{
     {"Ir a ", 1},        // abrir
     {"Mirar ", 1},       // Mirar
     {"Hablar con ", 1},  // hablar
@@ -43,15 +44,15 @@ void EjecutarAccion(Programa& p) {
 void PulsarVerbo(Programa& p, Verbo v) {
     Juego& j = p.juego();
     if (!imagenDeVerbo(j, v).visible) return;
-    const DatosVerbo& d = kVerbos[static_cast<size_t>(v)];
+    const DatosVerbo& d = kPalabrasDelVerbo[static_cast<size_t>(v)];
     j.acciones.caption = d.texto;
     j.veces = d.nombres;
     BorrarRespuesta(j);
 }
 
 std::optional<Verbo> VerboDeLaFrase(const Juego& j) {
-    for (size_t i = 0; i < kVerbos.size(); ++i)
-        if (j.acciones.caption.starts_with(kVerbos[i].texto)) return static_cast<Verbo>(i);
+    for (size_t i = 0; i < kPalabrasDelVerbo.size(); ++i)
+        if (j.acciones.caption.starts_with(kPalabrasDelVerbo[i].texto)) return static_cast<Verbo>(i);
     return std::nullopt;
 }
 

@@ -160,15 +160,19 @@ std::string JsonPuntos(const std::vector<Punto>& v) {
 
 // ---- the key table
 
-constexpr std::string_view kAmbitos[] = {"Juego", "Todas", "Teclas", "Diario", "Caja", "Fin", "Menu", "Partidas"};
+constexpr std::string_view kAmbitos[] = {"Juego", "Todas", "Teclas", "Diario", "Caja", "Fin", "Menu", "Partidas", "Avisos"};
+static_assert(std::size(kAmbitos) == static_cast<size_t>(Ambito::Avisos) + 1, "a name for every window");
 constexpr std::string_view kOrdenes[] = {
     "IrA", "Mirar", "Hablar", "Coger", "Usar", "Siguiente", "Anterior", "CambiarDeGrupo", "PrimerObjetivo",
     "UltimoObjetivo", "Letra", "Intro", "Menu", "Pista", "PaginaAnterior", "PaginaSiguiente", "YaLoHeLeido",
-    "NiPutaIdea", "Fin", "CerrarPartidas", "VerTodoMientras", "VerTodo", "Teclas", "SeccionAnterior",
+    "NiPutaIdea", "Fin", "CerrarPartidas", "MoverPuntero", "PulsarPuntero", "PunteroSiguiente", "PunteroAnterior",
+    "VerboAnterior", "VerboSiguiente", "VerTodoMientras", "VerTodo", "Teclas", "SeccionAnterior",
     "SeccionSiguiente", "PrimeraSeccion", "UltimaSeccion", "PaginaArriba", "PaginaAbajo", "Agrandar", "Achicar",
     "TamanoNormal", "PantallaCompleta", "Voz", "BotonElegido", "DelBoton", "CargarPartida", "BorrarPartida",
+    "BotonAnterior", "BotonSiguiente", "FilaAnterior", "FilaSiguiente", "CerrarTeclas", "CerrarAviso",
+    "PunteroMasRapido", "PunteroMasLento", "CambiarIman",
 };
-static_assert(std::size(kOrdenes) == static_cast<size_t>(Orden::BorrarPartida) + 1, "a name for every order");
+static_assert(std::size(kOrdenes) == static_cast<size_t>(Orden::CambiarIman) + 1, "a name for every order");
 
 std::string JsonTeclas() {
     std::string r = "[";
