@@ -60,20 +60,7 @@ CajasDeLaPagina::CajasDeLaPagina(val escenario, std::function<void(const std::st
 
     val t = caja(escenario, "teclas", "dialog", "Teclas");
     teclas_ = Elemento(t);
-    val lista = Crear("div", t, "secciones");
-    for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
-        val sec = Crear("section", lista);
-        sec.set("tabIndex", 0);
-        Crear("h2", sec).set("textContent", std::string(TituloDe(s.ambito)));
-        val tabla = Crear("table", sec);
-        for (const Accion* a : s.acciones) {
-            val fila = Crear("tr", tabla);
-            Crear("th", fila).set("textContent", std::string(a->teclas));
-            Crear("td", fila).set("textContent", std::string(a->que));
-        }
-        secciones_.push_back(sec);
-        paraDecir_.push_back(SeccionParaDecir(s));
-    }
+    lista_ = Crear("div", t, "secciones");
     boton(Crear("div", t), "CerrarTeclas", "Cerrar");
     teclas_.Visible(false);
 
@@ -119,7 +106,24 @@ void CajasDeLaPagina::Contestar(bool si) {
     if (si && siQuiere) siQuiere();
 }
 
-void CajasDeLaPagina::AbrirTeclas() {
+void CajasDeLaPagina::AbrirTeclas(Marca marca) {
+    lista_.set("textContent", "");
+    secciones_.clear();
+    paraDecir_.clear();
+    for (const SeccionDeTeclas& s : SeccionesDeTeclas()) {
+        val sec = Crear("section", lista_);
+        sec.set("tabIndex", 0);
+        Crear("h2", sec).set("textContent", std::string(TituloDe(s.ambito)));
+        val tabla = Crear("table", sec);
+        for (const Accion* a : s.acciones) {
+            val fila = Crear("tr", tabla);
+            Crear("th", fila).set("textContent", std::string(a->teclas));
+            Crear("td", fila).set("textContent", BotonesDe(*a, marca));
+            Crear("td", fila).set("textContent", std::string(a->que));
+        }
+        secciones_.push_back(sec);
+        paraDecir_.push_back(SeccionParaDecir(s));
+    }
     teclas_.Visible(true);
     seccion_ = 0;
     MoverEnTeclas(0, false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "programa/botones.h"
 #include "programa/ventanas.h"
 #include "web/pagina.h"
 
@@ -25,7 +26,7 @@ public:
     bool HayPregunta() const { return pregunta_.visible(); }
     void Contestar(bool si);
 
-    void AbrirTeclas();
+    void AbrirTeclas(Marca marca);  // the pad's buttons under `marca`'s names
     void CerrarTeclas();
     bool HayTeclas() const { return teclas_.visible(); }
     void MoverEnTeclas(int paso, bool alExtremo);  // a section up or down, or the first or last
@@ -36,6 +37,7 @@ public:
 private:
     Elemento velo_, mensaje_, pregunta_, teclas_, nota_, fin_;
     Elemento mensajeTitulo_, mensajeTexto_, preguntaTexto_;
+    val lista_ = val::undefined();
     std::vector<val> secciones_;
     std::vector<std::string> paraDecir_;
     std::function<void(const std::string&)> leer_;

@@ -10,7 +10,9 @@
 #include "vista/periodos.h"
 #include "vista/zoom.h"
 #include "web/almacen.h"
+#include "vista/avisos_del_mando.h"
 #include "web/cajas_web.h"
+#include "web/mando_web.h"
 #include "web/teclas_web.h"
 
 namespace garrofo::web {
@@ -94,6 +96,8 @@ void EnlaceWeb::Empezar(const std::string& carpeta) {
     sesion_.programa().Mostrar(Ventana::Primero);
     refrescar();
     if (preferencias["voz"].as<bool>()) cambiarVoz(true, false);
+    if (preferencias["velocidad"].isNumber()) mando_.reglas.velocidad = preferencias["velocidad"].as<float>();
+    if (preferencias["iman"].isTrue() || preferencias["iman"].isFalse()) mando_.reglas.iman = preferencias["iman"].as<bool>();
 }
 
 void EnlaceWeb::Atender(const Sesion::Manejador& m) {
@@ -107,6 +111,7 @@ void EnlaceWeb::refrescar() {
     const bool bloqueada = (bloquea && *bloquea != Ventana::Juego) || !p.ventanas.cajas.empty() ||
                            cajas_->HayPregunta() || cajas_->HayTeclas();
     if (p.JuegoCreado()) juego_->Refrescar(sesion_, bloqueada);
+    juego_->PonerAnillo(hayMando_ && p.ventanas.Visible(Ventana::Juego) ? std::optional(mando_.Puntero()) : std::nullopt);
     diario_->Refrescar(p.diario);
     fin_->Refrescar(p.pistas.pedidas);
     primero_->Refrescar(p);
@@ -247,7 +252,7 @@ void EnlaceWeb::hacer(Orden o, const std::string& tecla, bool repetida, bool) {
             if (!repetida) juego_->VerTodo(true, false);
             break;
         case Orden::VerTodo: juego_->VerTodo(false, false); break;
-        case Orden::Teclas: cajas_->AbrirTeclas(); break;
+        case Orden::Teclas: cajas_->AbrirTeclas(marca_); break;
         case Orden::SeccionAnterior: cajas_->MoverEnTeclas(-1, false); break;
         case Orden::SeccionSiguiente: cajas_->MoverEnTeclas(1, false); break;
         case Orden::PrimeraSeccion: cajas_->MoverEnTeclas(-1, true); break;
@@ -347,6 +352,110 @@ void EnlaceWeb::Terminar() {
     cajas_->Velo(std::nullopt);
     cajas_->Terminado();
     GuardarAlmacen();
+}
+
+void EnlaceWeb::MandoDentro(const std::string& id, bool usable) {
+    if (sesion_.Terminado()) return;
+    if (!usable) {
+        if (mandosAvisados_.insert(id).second) avisar(MandoQueNoSeSabeUsar(id));
+        return;
+    }
+    hayMando_ = true;
+    marca_ = MarcaDelMando(id);
+    avisar(MandoConectado(id));
+    refrescar();
+}
+
+void EnlaceWeb::MandoFuera() {
+    if (!hayMando_ || sesion_.Terminado()) return;
+    hayMando_ = false;
+    juego_->VerTodo(true, true);
+    avisar(std::string(kMandoDesconectado));
+    refrescar();
+}
+
+// A button does the order the table gives it in the window in front, as a key of that window would.
+std::optional<Ambito> EnlaceWeb::ambitoDelMando() {
+    if (cajas_->HayPregunta() || !sesion_.programa().ventanas.cajas.empty()) return Ambito::Avisos;
+    return ambito();
+}
+
+void EnlaceWeb::Boton(int indice, bool pulsado) {
+    const auto b = BotonDelIndice(indice);
+    if (!b || sesion_.Terminado()) return;
+    // The view button shows every target while it is held, as Space does.
+    if (!pulsado) {
+        if (*b == BotonDelMando::Vista) {
+            juego_->VerTodo(true, true);
+            refrescar();
+        }
+        return;
+    }
+    const auto donde = ambitoDelMando();
+    if (!donde) return;
+    if (const Orden* o = OrdenDelBoton(*b, *donde)) hacerDelMando(*o);
+    GuardarAlmacen();
+}
+
+void EnlaceWeb::Stick(double x, double y, double segundos) {
+    const Programa& p = sesion_.programa();
+    // The game window alone has the pointer, and only while nothing blocks it.
+    const auto bloquea = p.ventanas.QueBloquea();
+    if (sesion_.Terminado() || !hayMando_ || !p.ventanas.Visible(Ventana::Juego) || (bloquea && *bloquea != Ventana::Juego) ||
+        !p.ventanas.cajas.empty() || cajas_->HayPregunta() || cajas_->HayTeclas())
+        return;
+    const Punto antes = mando_.Puntero();
+    mando_.Mover({static_cast<float>(x), static_cast<float>(y)}, segundos, juego_->FilasEnTwips());
+    if (sesion_.Terminado()) return;
+    if (mando_.Puntero().x != antes.x || mando_.Puntero().y != antes.y) refrescar();
+}
+
+void EnlaceWeb::hacerDelMando(Orden o) {
+    if (mando_.Hacer(o, juego_->FilasEnTwips()) || garrofo::Hacer(sesion_, o)) {
+        if (!sesion_.Terminado()) refrescar();
+        return;
+    }
+    switch (o) {
+        case Orden::VerTodoMientras: juego_->VerTodo(true, false); break;
+        case Orden::BotonAnterior: moverFocoEntreBotones(-1); break;
+        case Orden::BotonSiguiente: moverFocoEntreBotones(1); break;
+        case Orden::FilaAnterior: partidas_->Mover(-1); break;
+        case Orden::FilaSiguiente: partidas_->Mover(1); break;
+        case Orden::CerrarTeclas: cajas_->CerrarTeclas(); break;
+        case Orden::CerrarAviso:
+            if (cajas_->HayPregunta()) cajas_->Contestar(false);
+            else sesion_.Atender(ContestarCaja);
+            break;
+        case Orden::PunteroMasRapido:
+        case Orden::PunteroMasLento:
+            mando_.reglas.velocidad = OtraVelocidad(mando_.reglas.velocidad, o == Orden::PunteroMasRapido ? 1 : -1);
+            pagina().call<void>("guardarPreferencia", std::string("velocidad"), mando_.reglas.velocidad);
+            avisar(VelocidadDelPuntero(mando_.reglas.velocidad));
+            break;
+        case Orden::CambiarIman:
+            mando_.reglas.iman = !mando_.reglas.iman;
+            pagina().call<void>("guardarPreferencia", std::string("iman"), mando_.reglas.iman);
+            avisar(std::string(ImanDelPuntero(mando_.reglas.iman)));
+            break;
+        default: hacer(o, {}, false, false); break;
+    }
+    if (!sesion_.Terminado()) refrescar();
+}
+
+// The focus to the previous or next button on show of what is in front, round its end.
+void EnlaceWeb::moverFocoEntreBotones(int paso) {
+    std::string donde;
+    if (cajas_->HayPregunta()) donde = "#pregunta";
+    else if (!sesion_.programa().ventanas.cajas.empty()) donde = "#mensaje";
+    else if (cajas_->HayTeclas()) donde = "#teclas";
+    else if (const auto v = sesion_.programa().ventanas.EnFrente()) donde = "#" + std::string(NombreDeVentana(*v));
+    if (donde.empty()) return;
+    const val botones = pagina().call<val>("botonesDe", donde);
+    const int n = botones["length"].as<int>();
+    if (n == 0) return;
+    int i = botones.call<int>("indexOf", Documento()["activeElement"]);
+    i = i < 0 ? (paso > 0 ? 0 : n - 1) : ((i + paso) % n + n) % n;
+    botones[i].call<void>("focus");
 }
 
 long EnlaceWeb::SegundosDesdeMedianoche() {

@@ -2,9 +2,11 @@
 // The browser's binding: the running program, its windows on the page, and the one path from a
 // page event to the game and back to the page. Nothing waits: every call returns to the browser.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "programa/acciones.h"
+#include "programa/mando.h"
 #include "programa/sesion.h"
 #include "web/escritor_web.h"
 #include "web/juego_web.h"
@@ -35,6 +37,12 @@ public:
     void Importar(const std::string& bytes);
     void SinVoz(const std::string& porque);
     void AlIrse();  // the page is hidden or left: the game is autosaved
+    // The pad: one came (`usable`: the browser knows its buttons' places) or went; a button
+    // of the standard layout pressed or let go; the left stick held for `segundos`.
+    void MandoDentro(const std::string& id, bool usable);
+    void MandoFuera();
+    void Boton(int indice, bool pulsado);
+    void Stick(double x, double y, double segundos);
     val Estado();
 
     // ---- the toolkit: the windows are drawn from the program's model after every event
@@ -55,6 +63,9 @@ private:
     void hacer(Orden o, const std::string& tecla, bool repetida, bool soltada);
     void ponerZoom();
     void avisar(const std::string& texto);
+    void hacerDelMando(Orden o);
+    void moverFocoEntreBotones(int paso);
+    std::optional<Ambito> ambitoDelMando();
     bool pulsarElEnfocado();
     void cambiarVoz(bool encender, bool recordar);
     VentanaWeb& ventana(Ventana v);
@@ -77,6 +88,10 @@ private:
     double ancho_ = 1024, alto_ = 768;
     bool pantallaCompleta_ = false;
     bool terminado_ = false;
+    Mando mando_{sesion_};
+    bool hayMando_ = false;
+    Marca marca_ = Marca::Xbox;
+    std::set<std::string> mandosAvisados_;  // pads the game cannot use, told once each
 };
 
 }  // namespace garrofo::web

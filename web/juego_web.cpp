@@ -1,5 +1,6 @@
 #include "web/juego_web.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "programa/pedir_pista.h"
@@ -64,6 +65,36 @@ JuegoWeb::JuegoWeb(val escenario, Atender atender)
     revelado_["classList"].call<void>("add", std::string("revelado"));
     revelado_.set("hidden", true);
     revelado_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+
+    val anillo = Crear("div", v_["Image1"].el()["parentNode"], "punteroDelMando");
+    anillo.set("className", "anillo");
+    anillo.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    anillo_ = Elemento(anillo);
+    anillo_.Visible(false);
+}
+
+std::vector<Recuadro> JuegoWeb::FilasEnTwips() {
+    std::vector<Recuadro> v;
+    val lista = v_["objetos"].el();
+    const double x = lista["offsetLeft"].as<double>() + lista["clientLeft"].as<double>();
+    const double y = lista["offsetTop"].as<double>() + lista["clientTop"].as<double>();
+    const double arriba = lista["scrollTop"].as<double>(), alto = lista["clientHeight"].as<double>();
+    for (Elemento& e : entradas_) {
+        // A row scrolled out of the list's view is not there to point at.
+        const double t = e.el()["offsetTop"].as<double>() - arriba, h = e.el()["offsetHeight"].as<double>();
+        if (t + h <= 0 || t >= alto) {
+            v.push_back({1, 1, 0, 0});
+            continue;
+        }
+        const double l = e.el()["offsetLeft"].as<double>(), w = e.el()["offsetWidth"].as<double>();
+        v.push_back({ATwips(x + l), ATwips(y + std::max(t, 0.0)), ATwips(x + l + w - 1), ATwips(y + std::min(t + h, alto) - 1)});
+    }
+    return v;
+}
+
+void JuegoWeb::PonerAnillo(std::optional<Punto> p) {
+    anillo_.Visible(p.has_value());
+    if (p) anillo_.Mover(p->x / kTwipsPorPixel, p->y / kTwipsPorPixel);
 }
 
 bool JuegoWeb::Evento(const std::string& control, const std::string& tipo, double x, double y, int indice) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "programa/sesion.h"
+#include "vista/puntero.h"
 #include "web/ventana_web.h"
 
 namespace garrofo::web {
@@ -21,6 +22,11 @@ public:
     bool Evento(const std::string& control, const std::string& tipo, double x, double y, int indice);
     void Refrescar(Sesion& s, bool bloqueada);
 
+    // The boxes of the inventory's rows on show, in the window's twips, as the pad's pointer needs them.
+    std::vector<Recuadro> FilasEnTwips();
+    // The pad's ring at `p` (window twips), or none.
+    void PonerAnillo(std::optional<Punto> p);
+
     // Every target shown while the key is held (`mientras`), or shown until asked again.
     void VerTodo(bool mientras, bool soltada);
 
@@ -32,6 +38,7 @@ private:
     VentanaWeb v_;
     Atender atender_;
     val revelado_ = val::undefined();
+    Elemento anillo_;
     std::vector<Elemento> entradas_;
     std::vector<std::string> textos_;
     int seleccion_ = -2, enfocada_ = -2;

@@ -26,6 +26,10 @@ void importar(const std::string& bytes) { e().Importar(bytes); }
 void sinVoz(const std::string& porque) { e().SinVoz(porque); }
 void alIrse() { e().AlIrse(); }
 emscripten::val estado() { return e().Estado(); }
+void mandoDentro(const std::string& id, bool usable) { e().MandoDentro(id, usable); }
+void mandoFuera() { e().MandoFuera(); }
+void boton(int indice, bool pulsado) { e().Boton(indice, pulsado); }
+void stick(double x, double y, double segundos) { e().Stick(x, y, segundos); }
 std::string textoSinVoz() { return garrofo::web::kNavegadorSinVoz; }
 
 }  // namespace
@@ -52,4 +56,8 @@ EMSCRIPTEN_BINDINGS(garrofo) {
     emscripten::function("alIrse", &alIrse);
     emscripten::function("estado", &estado);
     emscripten::function("textoSinVoz", &textoSinVoz);
+    emscripten::function("mandoDentro", &mandoDentro);
+    emscripten::function("mandoFuera", &mandoFuera);
+    emscripten::function("boton", &boton);
+    emscripten::function("stick", &stick);
 }

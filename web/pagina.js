@@ -186,6 +186,11 @@ var garrofoPagina = (function () {
     document.addEventListener("fullscreenchange", medir);
     document.addEventListener("visibilitychange", function () { if (document.hidden) Module.alIrse(); });
     addEventListener("pagehide", function () { Module.alIrse(); });
+    addEventListener("gamepadconnected", empezarAMirarMandos);
+    addEventListener("gamepaddisconnected", empezarAMirarMandos);
+    // A pad already in hand when the page came.
+    if (navigator.getGamepads && Array.prototype.some.call(navigator.getGamepads(), function (p) { return p && p.connected; }))
+      empezarAMirarMandos();
     document.getElementById("importar-fichero").addEventListener("change", function (e) {
       var f = e.target.files[0];
       e.target.value = "";
@@ -195,11 +200,45 @@ var garrofoPagina = (function () {
     medir();
   }
 
+  // ---- the pad: read on each animation frame while one is connected, never when none is
+  var mando = null, pulsados = [], antes = 0, leyendo = false;
+  function leerMando(ahora) {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [], pad = null;
+    for (var i = 0; i < pads.length && !pad; i++) if (pads[i] && pads[i].connected) pad = pads[i];
+    if (!pad) {
+      leyendo = false;
+      if (mando !== null) { mando = null; Module.mandoFuera(); }
+      return;
+    }
+    if (mando !== pad.index + ":" + pad.id) {
+      mando = pad.index + ":" + pad.id;
+      pulsados = [];
+      antes = 0;
+      Module.mandoDentro(pad.id, pad.mapping === "standard");
+    }
+    if (pad.mapping === "standard") {
+      for (var b = 0; b < pad.buttons.length; b++) {
+        var p = !!pad.buttons[b].pressed;
+        if (p !== !!pulsados[b]) { pulsados[b] = p; Module.boton(b, p); }
+      }
+      // A tenth of a second at most: a frame long delayed does not throw the pointer across.
+      var segundos = antes ? Math.min((ahora - antes) / 1000, 0.1) : 0;
+      Module.stick(pad.axes[0] || 0, pad.axes[1] || 0, segundos);
+    }
+    antes = ahora;
+    requestAnimationFrame(leerMando);
+  }
+  function empezarAMirarMandos() {
+    if (leyendo) return;
+    leyendo = true;
+    requestAnimationFrame(leerMando);
+  }
+
   var nota = 0;
   return {
     preferencias: function () {
       var p = leerPreferencias();
-      return { zoom: p.zoom, voz: !!p.voz, ancho: innerWidth, alto: innerHeight };
+      return { zoom: p.zoom, voz: !!p.voz, velocidad: p.velocidad, iman: p.iman, ancho: innerWidth, alto: innerHeight };
     },
     // Written only when the player changes one.
     guardarPreferencia: function (clave, valor) {
@@ -219,6 +258,14 @@ var garrofoPagina = (function () {
       a.click();
       a.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    },
+    // The buttons on show of the window or box `selector`, in the page's order.
+    botonesDe: function (selector) {
+      var caja = document.querySelector(selector);
+      if (!caja) return [];
+      return Array.prototype.filter.call(caja.querySelectorAll("button"), function (b) {
+        return b.offsetParent !== null && !b.disabled && !b.classList.contains("cerrar");
+      });
     },
     elegirFichero: function () { document.getElementById("importar-fichero").click(); },
     decir: decir,

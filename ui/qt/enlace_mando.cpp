@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 
 #include "ui/qt/enlace.h"
@@ -14,6 +13,7 @@
 #include "ui/qt/ventanas/ventana_juego.h"
 #include "ui/qt/ventanas/ventana_partidas.h"
 #include "ui/qt/ventanas/ventana_primero.h"
+#include "vista/avisos_del_mando.h"
 
 namespace garrofo::qt {
 
@@ -56,8 +56,6 @@ void teclaDelToolkit(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers mods
     QApplication::sendEvent(destino, &soltada);
 }
 
-QString enEspanol(double v) { return QLocale(QLocale::Spanish).toString(v); }
-
 }  // namespace
 
 void Enlace::hacerDelMando(Orden o) {
@@ -85,15 +83,16 @@ void Enlace::hacerDelMando(Orden o) {
             const float v = OtraVelocidad(mando_.reglas.velocidad, o == Orden::PunteroMasRapido ? 1 : -1);
             mando_.reglas.velocidad = v;
             GuardarVelocidadDelPuntero(v);
-            avisar(QString("Velocidad del puntero: %1").arg(enEspanol(v)));
+            avisar(QString::fromStdString(VelocidadDelPuntero(v)));
             break;
         }
-        case Orden::CambiarIman:
+        case Orden::CambiarIman: {
             mando_.reglas.iman = !mando_.reglas.iman;
             GuardarImanDelPuntero(mando_.reglas.iman);
-            avisar(mando_.reglas.iman ? "El puntero se detiene en lo que se puede señalar"
-                                      : "El puntero ya no se detiene");
+            const std::string_view iman = ImanDelPuntero(mando_.reglas.iman);
+            avisar(QString::fromUtf8(iman.data(), static_cast<qsizetype>(iman.size())));
             break;
+        }
         default: break;
     }
 }
@@ -102,7 +101,8 @@ void Enlace::cambioDeMando() {
     const bool hay = mandos_ && mandos_->Hay();
     if (hay != habiaMando_) {
         habiaMando_ = hay;
-        avisar(hay ? "Mando conectado: " + mandos_->Nombre() : QString("Mando desconectado"));
+        avisar(QString::fromStdString(hay ? MandoConectado(mandos_->Nombre().toStdString())
+                                          : std::string(kMandoDesconectado)));
     }
     if (!sesion_.Terminado()) Refrescar();
 }

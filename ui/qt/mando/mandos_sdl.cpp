@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "ui/qt/mando/botones_sdl.h"
+#include "vista/avisos_del_mando.h"
 
 namespace garrofo::qt {
 
@@ -105,8 +106,7 @@ void MandosSdl::Leer(double segundos) {
                     SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
                     if (avisados_.insert(guid).second && manos_.avisar) {
                         const char* nombre = SDL_JoystickNameForIndex(e.jdevice.which);
-                        manos_.avisar(QString("No se sabe usar el mando «%1»: el juego sigue sin él.")
-                                          .arg(QString::fromUtf8(nombre ? nombre : "?")));
+                        manos_.avisar(QString::fromStdString(MandoQueNoSeSabeUsar(nombre ? nombre : "?")));
                     }
                 }
                 break;
