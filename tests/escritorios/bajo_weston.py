@@ -13,6 +13,10 @@ import os
 import re
 import subprocess
 import sys
+import time
+
+from Xlib import X
+from Xlib.ext import xtest
 
 from escenario import MENU, principal, tamano
 from wayland import SOCKET, EscritorioWayland
@@ -75,7 +79,30 @@ class Weston(EscritorioWayland):
                        PLAZO_DE_ARRANQUE):
             terminar([p])
             return None
+        self.entrar_el_puntero()
         return [p]
+
+    def entrar_el_puntero(self):
+        """Weston's X11 backend follows the pointer from the moment it enters weston's window. On a
+        quiet machine weston's window may come up under a pointer that never crosses into it, and
+        every later move is lost: a click then lands where weston last saw the pointer, on its
+        panel's launcher. So the pointer is taken onto a small window of the test's own and that
+        window removed: the pointer enters weston's window under it, as a hand coming in would."""
+        pantalla = self.d.screen()
+        tapa = self.raiz.create_window(0, 0, 16, 16, 0, pantalla.root_depth, override_redirect=True)
+        tapa.map()
+        tapa.raise_window()
+        self.d.sync()
+        time.sleep(0.2)
+        xtest.fake_input(self.d, X.MotionNotify, x=8, y=8)
+        self.d.sync()
+        time.sleep(0.2)
+        tapa.destroy()
+        self.d.sync()
+        time.sleep(0.2)
+        xtest.fake_input(self.d, X.MotionNotify, x=PANTALLA[0] - 4, y=PANTALLA[1] - 4)
+        self.d.sync()
+        time.sleep(0.2)
 
     def vistas(self):
         return leer_escena(self.entorno_del_juego())

@@ -3,12 +3,15 @@
 //   medidas.txt   each window's grab in device pixels, and the scene picture's place
 //   juego-NN.png  the game window in scene NN, in device pixels
 //   acciones.txt  what a fixed script of moves, clicks, walks and a save does to the game
+#include <limits>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include "ayuda/banco.h"
 #include "scenes/hotspots.h"
@@ -54,6 +57,9 @@ TEST(Densidad, WritesWhatTheScriptAndTheWindowsGiveAtThisDensity) {
         QTextStream s(&f);
         Banco b;
         b.Jugar();
+        // The walk goes by this script alone (AcabarCamino), never by the machine's clock: a load
+        // whose walk has not ended reads the same at either density.
+        for (QTimer* t : b.vj().findChildren<QTimer*>()) t->setInterval(std::numeric_limits<int>::max());
         Diario d(s, b);
 
         // Every name the pointer finds over the scene, on a grid of logical pixels.
@@ -68,7 +74,7 @@ TEST(Densidad, WritesWhatTheScriptAndTheWindowsGiveAtThisDensity) {
         for (const Hotspot& h : Hotspots())
             if (h.escena == 1 && h.EnClic()) {
                 Hacer(b, "Mirar", h.nombre);
-                AcabarCamino(b);  // where he stands mid-walk depends on the real timers
+                AcabarCamino(b);
                 d.Estado(h.nombre);
             }
         for (const auto& [verbo, nombre] : {std::pair{"abrir", "Cementerio"}, std::pair{"coger", "Tierra"},
@@ -90,6 +96,8 @@ TEST(Densidad, WritesWhatTheScriptAndTheWindowsGiveAtThisDensity) {
         {
             ResponderMensajes r;
             Clic(b.enlace.primero().controles().De<QWidget>("Guardar"));
+            // The box comes once the press is over: answered before "Cargar", which it would block.
+            r.Vistos();
         }
         QFile partida("partida");
         ASSERT_TRUE(partida.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -66,7 +67,8 @@ void AcabarCamino(Banco& b) {
     for (int paso = 0; paso < 5000 && b.j().Timer1.enabled; ++paso) {
         for (const char* nombre : {"Timer1", "TimerAndando", "AndandoAtras"}) {
             QTimer* t = b.vj().findChild<QTimer*>(nombre);
-            if (!t->isActive() || (paso % 6 != 0 && t->interval() > 16)) continue;
+            // A walk step every pass, a frame every sixth, whatever interval the test gave them.
+            if (!t->isActive() || (paso % 6 != 0 && std::string_view(nombre) != "Timer1")) continue;
             QTimerEvent e(t->timerId());
             QCoreApplication::sendEvent(t, &e);
         }
