@@ -31,6 +31,8 @@ constexpr Fila kFilas[] = {
     {"CPU still in game window, ms/10 s", "partida_cpu_ms", "quieto_cpu_ms", Meta::NoMasQueElSuelo, 0},
     {"wake-ups still on title menu, /s", "menu_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
     {"wake-ups still in game window, /s", "partida_despertares", "quieto_despertares", Meta::NoMasQueElSuelo, 0},
+    {"CPU still, a pad connected, ms/10 s", "mando_cpu_ms", "quieto_cpu_ms", Meta::Ninguna, 0},
+    {"wake-ups still, a pad connected, /s", "mando_despertares", "quieto_despertares", Meta::Ninguna, 0},
     {"CPU walking, % of one core", "andar_cpu_pct", "andar_cpu_pct", Meta::NoMasQueElSuelo, 0},
     {"wake-ups walking, /s", "andar_despertares", "andar_despertares", Meta::Ninguna, 0},
     {"zoom key to 2x painted, ms", "zoom_ms_z2", nullptr, Meta::Hasta, 100},

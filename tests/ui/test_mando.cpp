@@ -450,6 +450,7 @@ TEST(Mandos, NoReadingWhileNoPadIsThere) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(b.enlace.mandos().Hay());
     EXPECT_FALSE(b.enlace.mandos().Leyendo());
+    b.enlace.mandos().Leer(0);  // SDL starts a moment after the title menu; a reading starts it now
     {
         PadVirtual pad(b);
         ASSERT_TRUE(b.enlace.mandos().Hay());

@@ -14,6 +14,8 @@ namespace garrofo::qt {
 namespace {
 
 constexpr int kMsLectura = 16;
+// A quarter of a second after the start: the title menu has been painted by then.
+constexpr int kMsHastaIniciar = 250;
 // How long after a device appears SDL is asked again: udev hands it over a moment later.
 constexpr int kBusquedas[] = {100, 500, 1500, 3000};
 
@@ -30,11 +32,6 @@ MandosSdl::MandosSdl(Manos manos, bool sondeoPropio) : manos_(std::move(manos)),
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Ctrl+C and the desktop's end stay the game's own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "garrofo3: no se pueden usar mandos: %s\n", SDL_GetError());
-        return;
-    }
-    iniciado_ = true;
     reloj_.setInterval(kMsLectura);
     reloj_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
@@ -42,12 +39,29 @@ MandosSdl::MandosSdl(Manos manos, bool sondeoPropio) : manos_(std::move(manos)),
         // A reading late by more than a few frames (a busy machine) moves as one of a tenth of a second.
         Leer(std::min(s, 0.1));
     });
-    if (!sondeoPropio_) return;
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { seguirReloj(); });
-    if (vigia_.addPath("/dev/input"))
-        QObject::connect(&vigia_, &QFileSystemWatcher::directoryChanged, this, [this] { buscarPronto(); });
-    // The pads already there, once the program has started.
-    QTimer::singleShot(0, this, [this] { Leer(0); });
+    if (!sondeoPropio_) {
+        iniciar();
+        return;
+    }
+    // SDL looks through the machine's devices as it starts: after the title menu is on the screen,
+    // not before it.
+    QTimer::singleShot(kMsHastaIniciar, this, [this] {
+        if (!iniciado_ && !iniciar()) return;
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { seguirReloj(); });
+        if (vigia_.addPath("/dev/input"))
+            QObject::connect(&vigia_, &QFileSystemWatcher::directoryChanged, this, [this] { buscarPronto(); });
+        // The pads already there.
+        Leer(0);
+    });
+}
+
+bool MandosSdl::iniciar() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "garrofo3: no se pueden usar mandos: %s\n", SDL_GetError());
+        return false;
+    }
+    iniciado_ = true;
+    return true;
 }
 
 MandosSdl::~MandosSdl() {
@@ -94,7 +108,8 @@ void MandosSdl::seguirReloj() {
 }
 
 void MandosSdl::Leer(double segundos) {
-    if (!iniciado_) return;
+    // A reading asked before the start's quarter of a second starts SDL at once.
+    if (!iniciado_ && !iniciar()) return;
     SDL_Event e;
     SDL_PumpEvents();
     // The raw joystick's events are taken too and dropped: left alone they would fill SDL's queue.

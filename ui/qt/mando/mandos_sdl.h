@@ -46,6 +46,7 @@ public:
     void Leer(double segundos);
 
 private:
+    bool iniciar();
     void abrir(int indice);
     void cerrar();
     void seguirReloj();
