@@ -19,6 +19,7 @@
 #include "ui/qt/ajustes.h"
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/preferencias.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 
 namespace garrofo::qt {
@@ -48,7 +49,45 @@ private:
 
 }  // namespace
 
-ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace) {}
+// An X11 window manager may answer the way out of full screen with a place of its own choosing
+// after the game has asked for the window's: KWin does so for a window that was mapped full
+// screen ("Menú" and "Jugar"). Such a move, come before the window has once stood where it was
+// asked to, is undone; a few times at most, so that the game never fights the manager.
+class GuardaDelSitio : public QObject {
+public:
+    void Vigilar(QWidget& w, QPoint sitio) {
+        if (w_ != &w) {
+            if (w_) w_->removeEventFilter(this);
+            w_ = &w;
+            w.installEventFilter(this);
+        }
+        sitio_ = sitio;
+        intentos_ = 3;
+    }
+    void Soltar() { intentos_ = 0; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (intentos_ > 0 && o == w_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            QWidget& w = *w_;
+            // Only the place: the size is the game's own, which the manager's answer follows.
+            if (!w.isVisible() || w.isFullScreen() || w.isMaximized() || w.geometry().topLeft() == sitio_)
+                intentos_ = 0;
+            else {
+                --intentos_;
+                w.setGeometry(QRect(sitio_, w.size()));
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    QPoint sitio_;  // the client area's corner
+    int intentos_ = 0;
+};
+
+ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace), guarda_(std::make_unique<GuardaDelSitio>()) {}
 
 ControlDeZoom::~ControlDeZoom() = default;
 
@@ -63,6 +102,7 @@ void ControlDeZoom::Empezar(const Ajustes& a, bool segunPantalla) {
 
 void ControlDeZoom::PonerZoom(double zoom) {
     if (zoom == Zoom()) return;
+    guarda_->Soltar();  // the game moves its window itself
     FijarZoom(zoom);
     // Message boxes take the application's font.
     qApp->setFont(FuenteDe(Letra{}));
@@ -122,6 +162,21 @@ void ControlDeZoom::CambiarPantallaCompleta() {
 
 void ControlDeZoom::SeguirVentana() {
     const VentanaJuego& juego = enlace_.juego();
+    // A window brought back from minimised comes back as it went, and a window that another
+    // blocks takes no key of the manager's: full screen dropped then (by KWin on X11, as the game
+    // brings back the diary and the game with it) is not the player's doing. It is asked for
+    // again, not followed.
+    const bool deMinimizada = std::exchange(minimizada_, juego.isMinimized());
+    if (juego.isMinimized()) return;
+    const QWidget* bloquea = VentanaQueBloquea();
+    const bool bloqueada = bloquea && bloquea->isWindow() && bloquea != &juego;  // not one drawn inside
+    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !juego.isFullScreen() && !deNuevo_ && juego.isVisible()) {
+        pedir();
+        // The manager may have kept it full screen all along and taken the windowed size the
+        // window asked for meanwhile: the screen's is asked for too.
+        enlace_.juego().setGeometry(PantallaDe(juego)->geometry());
+        return;
+    }
     // The player's last F11 is still to be asked for: it, not an older answer, is the state.
     if (deNuevo_ || !juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
@@ -153,6 +208,7 @@ void ControlDeZoom::volverALaVentana() {
         r.moveCenter(PantallaDe(juego)->availableGeometry().center());
     }
     juego.setGeometry(r);
+    if (!EnWayland()) guarda_->Vigilar(juego, r.topLeft());
 }
 
 void ControlDeZoom::AntesDeMostrarElJuego() {
@@ -173,6 +229,7 @@ void ControlDeZoom::PonerPantallaCompleta(bool si) {
         return;
     }
     if (si && !pantallaCompleta_) recordarVentana();
+    guarda_->Soltar();
     pantallaCompleta_ = si;
     pedir();
 }
@@ -181,6 +238,10 @@ void ControlDeZoom::pedir() {
     VentanaJuego& juego = enlace_.juego();
     if (pantallaCompleta_) {
         PonerZoom(zoomDePantallaCompleta(juego));
+        // The windowed size is fixed; a window manager that keeps to it (KWin on X11, when the
+        // window comes back from minimised) would leave the full-screen window that small.
+        juego.setMinimumSize(0, 0);
+        juego.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // A hidden game window (the title menu on show) comes back full screen.
         if (juego.isVisible())
             juego.showFullScreen();

@@ -19,6 +19,7 @@ class QWindow;
 namespace garrofo::qt {
 
 class Enlace;
+class GuardaDelSitio;
 struct Ajustes;
 
 class ControlDeZoom {
@@ -68,11 +69,13 @@ private:
     bool pantallaCompleta_ = false;
     QRect enVentana_;  // the game window's client area before full screen, at zoomEnVentana_
     bool maximizada_ = false;  // and whether it was maximised then
+    bool minimizada_ = false;  // the game window as last seen
     // Wayland: full screen asked for or left, and the compositor's answer still to come; and the
     // player's change of mind meanwhile, asked for once the answer is in.
     bool esperando_ = false;
     bool deNuevo_ = false;
     std::unique_ptr<QObject> oyente_;
+    std::unique_ptr<GuardaDelSitio> guarda_;  // X11: the windowed place kept from the manager's
     QPointer<QWindow> oida_;
 };
 
