@@ -69,6 +69,7 @@ public:
 
     Sesion& sesion() { return sesion_; }
     Programa& programa() { return sesion_.programa(); }
+    ToolkitQt& toolkit() { return tk_; }
     VentanaBase& ventana(Ventana v);
     VentanaJuego& juego() { return *juego_; }
     VentanaPrimero& primero() { return *primero_; }

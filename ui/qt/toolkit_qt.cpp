@@ -84,7 +84,9 @@ void ToolkitQt::Terminar() {
     salir_();
 }
 
-long ToolkitQt::SegundosDesdeMedianoche() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+long ToolkitQt::SegundosDesdeMedianoche() {
+    return reloj ? reloj() : QTime::currentTime().msecsSinceStartOfDay() / 1000;
+}
 
 void SalirDelPrograma() {
     // Only the game's own streams: flushing every stream would wait for the lock of the speech

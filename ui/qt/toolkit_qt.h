@@ -28,6 +28,9 @@ public:
     void Mensaje(const std::string&, const std::string&, Icono) override {}
     void Terminar() override;
     long SegundosDesdeMedianoche() override;
+    // The clock a refusal's reply is drawn from, when not the machine's: the random player's,
+    // so that a seed takes the same path whenever it runs.
+    std::function<long()> reloj;
 
     // The windows and the first box of the model on the screen, the windows' contents already
     // refreshed.

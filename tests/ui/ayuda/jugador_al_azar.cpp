@@ -190,6 +190,8 @@ void JugadorAlAzar::nuevoPrograma() {
     // The walk goes by the player's clock (pasarTiempo), never by the machine's: a seed takes the
     // same path on a loaded machine as on a quiet one.
     for (QTimer* t : enlace_->juego().findChildren<QTimer*>()) t->setInterval(std::numeric_limits<int>::max());
+    // And a refusal's reply by the seed and the event, not by the time of day.
+    enlace_->toolkit().reloj = [this] { return static_cast<long>(semilla_) + eventos_; };
     ++programas;
     comprobar();
 }
