@@ -28,7 +28,6 @@ class EnX11(Escritorio):
     # KWin lets any dialog be minimised, and the game must bring it back).
     sin_boton_no_minimiza = False
     devuelve_el_sitio = devuelve_el_sitio_tras_menu = True
-    f11_de_golpe = False
     # Over the full-screen game, which has no frame for the game to guess the box's by, a box
     # comes off the middle by up to its title bar, and under KWin at times where the game was.
     centra_a_pantalla_completa = False
