@@ -28,8 +28,9 @@ class EnX11(Escritorio):
     # KWin lets any dialog be minimised, and the game must bring it back).
     sin_boton_no_minimiza = False
     devuelve_el_sitio = devuelve_el_sitio_tras_menu = True
-    # Over the full-screen game, which has no frame for the game to guess the box's by, a box
-    # comes off the middle by up to its title bar, and under KWin at times where the game was.
+    f11_de_golpe = False
+    # Over the full-screen game a box is centred by the last frame the game saw; KWin at times
+    # places it where it chooses itself, away from where the game asked.
     centra_a_pantalla_completa = False
 
     def __init__(self, *args):
@@ -248,6 +249,7 @@ class Mutter(EnX11):
     programas = EnX11.programas + ("mutter",)
     orden, entorno = ("mutter", "--x11", "--replace", "--sm-disable"), {"GSETTINGS_BACKEND": "memory"}
     sin_boton_no_minimiza = True
+    centra_a_pantalla_completa = True
 
 
 class KWin(EnX11):

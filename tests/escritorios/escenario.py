@@ -58,6 +58,9 @@ class Escritorio:
     devuelve_el_sitio = False           # F11 F11 gives the window back where it was
     devuelve_el_sitio_tras_menu = False  # and so after "Menú" and "Jugar" at full screen
     repetir_si_no_carga = False         # clicks may reach nothing of a new window: the run again
+    # F11 pressed again before the compositor has answered counts: the game holds it for the
+    # answer on Wayland; on X11 it asks at once, and KWin loses the quick ones.
+    f11_de_golpe = True
     centra_a_pantalla_completa = True   # the boxes over the full-screen game in its middle
     cajas_dentro = False                # the boxes drawn inside the game, not windows of their own
 
@@ -325,12 +328,13 @@ def jugar(e, exigir, proceso):
     exigir(lleno(e, en_ventana, "5-pantalla-completa"), "F11 no pone el juego a pantalla completa")
     fuera(e, exigir, "6-fuera-de-pantalla-completa", cliente, e.devuelve_el_sitio, en_ventana, True)
 
-    # Full screen from F11 pressed three times at once, each before the compositor or window
-    # manager has answered the one before: the last is the one that counts. Then the boxes over it.
-    for _ in range(3):
+    # Full screen from F11 pressed three times at once, each before the compositor has answered
+    # the one before: the last is the one that counts. Then the boxes over it.
+    veces = 3 if e.f11_de_golpe else 1
+    for _ in range(veces):
         tecla(e.d, "F11", pausa=0)
     _, area = completo()
-    if not exigir(lleno(e, en_ventana, "7-pantalla-completa"), "F11 3 veces no pone el juego a pantalla completa"):
+    if not exigir(lleno(e, en_ventana, "7-pantalla-completa"), "F11 %d veces no pone el juego a pantalla completa" % veces):
         return True
     for cual in ("diario", "teclas"):
         caja_sobre_el_juego(e, exigir, cual, area, True, "8-%s-a-pantalla-completa" % cual)

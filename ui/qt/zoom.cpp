@@ -220,10 +220,9 @@ void ControlDeZoom::AntesDeMostrarElJuego() {
 }
 
 void ControlDeZoom::PonerPantallaCompleta(bool si) {
-    // Until the compositor or window manager answers, F11 pressed again would be lost: on
-    // Wayland Qt takes the state it last heard of for the window's and leaves unsent a change
-    // back to it; on X11 the late answers to the earlier requests undo the last one. It is asked
-    // for once the answer is in.
+    // Until a Wayland compositor answers, Qt takes the state it last heard of for the window's
+    // and leaves unsent a change back to it: F11 pressed again before the answer would be lost.
+    // It is asked for once the answer is in.
     if (esperando_) {
         pantallaCompleta_ = si;
         deNuevo_ = true;
@@ -260,25 +259,17 @@ void ControlDeZoom::pedir() {
         volverALaVentana();
     }
     QWindow* w = juego.windowHandle();
-    if (!juego.isVisible() || !w) return;
+    if (!juego.isVisible() || !w || !EnWayland()) return;
     if (oida_ != w) {
         oyente_ = std::make_unique<OyenteDeEstado>([this] { alResponderElCompositor(); });
         w->installEventFilter(oyente_.get());
         oida_ = w;
     }
     esperando_ = true;
-    // An X11 window manager that leaves the state as it was sends no answer at all.
-    if (!plazo_) {
-        plazo_ = std::make_unique<QTimer>();
-        plazo_->setSingleShot(true);
-        QObject::connect(plazo_.get(), &QTimer::timeout, [this] { if (esperando_) alResponderElCompositor(); });
-    }
-    plazo_->start(kPlazoDelGestor);
 }
 
 void ControlDeZoom::alResponderElCompositor() {
     esperando_ = false;
-    plazo_->stop();
     if (!std::exchange(deNuevo_, false)) return;
     // After the answer has reached the game window, from the state it did set.
     QTimer::singleShot(0, oyente_.get(), [this] {

@@ -14,7 +14,6 @@
 #include "vista/zoom.h"
 
 class QObject;
-class QTimer;
 class QWindow;
 
 namespace garrofo::qt {
@@ -71,14 +70,11 @@ private:
     QRect enVentana_;  // the game window's client area before full screen, at zoomEnVentana_
     bool maximizada_ = false;  // and whether it was maximised then
     bool minimizada_ = false;  // the game window as last seen
-    // Full screen asked for or left, and the compositor's or window manager's answer still to
-    // come (for `kPlazoDelGestor` at most); and the player's change of mind meanwhile, asked for
-    // once the answer is in.
-    static constexpr int kPlazoDelGestor = 3000;  // ms
+    // Wayland: full screen asked for or left, and the compositor's answer still to come; and the
+    // player's change of mind meanwhile, asked for once the answer is in.
     bool esperando_ = false;
     bool deNuevo_ = false;
     std::unique_ptr<QObject> oyente_;
-    std::unique_ptr<QTimer> plazo_;
     std::unique_ptr<GuardaDelSitio> guarda_;  // X11: the windowed place kept from the manager's
     QPointer<QWindow> oida_;
 };

@@ -38,8 +38,12 @@ void CentrarSobre(QWidget& w, const QWidget* dueno) {
     const QRect zona = conDueno ? dueno->frameGeometry() : pantalla->availableGeometry();
     const QMargins conocido = marcoDe(w);
     // A window manager frames a program's windows alike: the owner's frame is the best guess of one
-    // still to come.
-    const QMargins marco = conocido.isNull() && conDueno ? marcoDe(*dueno) : conocido;
+    // still to come, or, over a full-screen owner, which has none, the last frame seen.
+    static QMargins ultimoVisto;
+    const QMargins delDueno = conDueno ? marcoDe(*dueno) : QMargins();
+    if (!conocido.isNull()) ultimoVisto = conocido;
+    else if (!delDueno.isNull()) ultimoVisto = delDueno;
+    const QMargins marco = !conocido.isNull() ? conocido : !delDueno.isNull() ? delDueno : conDueno ? ultimoVisto : QMargins();
     QRect fuera = QRect(QPoint(), w.size()).marginsAdded(marco);
     fuera.moveCenter(zona.center());
     if (pantalla) fuera = dentroDe(fuera, pantalla->availableGeometry());
