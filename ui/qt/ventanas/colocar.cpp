@@ -40,10 +40,9 @@ void CentrarSobre(QWidget& w, const QWidget* dueno) {
     // A window manager frames a program's windows alike: the owner's frame is the best guess of one
     // still to come, or, over a full-screen owner, which has none, the last frame seen.
     static QMargins ultimoVisto;
-    const QMargins delDueno = conDueno ? marcoDe(*dueno) : QMargins();
-    if (!conocido.isNull()) ultimoVisto = conocido;
-    else if (!delDueno.isNull()) ultimoVisto = delDueno;
-    const QMargins marco = !conocido.isNull() ? conocido : !delDueno.isNull() ? delDueno : conDueno ? ultimoVisto : QMargins();
+    if (const QMargins visto = !conocido.isNull() || !conDueno ? conocido : marcoDe(*dueno); !visto.isNull())
+        ultimoVisto = visto;
+    const QMargins marco = conocido.isNull() && conDueno ? ultimoVisto : conocido;
     QRect fuera = QRect(QPoint(), w.size()).marginsAdded(marco);
     fuera.moveCenter(zona.center());
     if (pantalla) fuera = dentroDe(fuera, pantalla->availableGeometry());
