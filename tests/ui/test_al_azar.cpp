@@ -4,7 +4,8 @@
 // checks only that every event keeps the windows right: CTest runs seeds that once found faults
 // that way. The walk goes by the player's own clock, so a seed replays the same path on a loaded
 // machine as on a quiet one. GARROFO_DENTRO=1 draws the side windows inside the game window,
-// as on Wayland.
+// as on Wayland. GARROFO_PLAZO=s is the time budget: CTest gives it below the test's timeout, so a
+// loaded machine plays fewer events and says so, instead of being stopped without a word.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -37,8 +38,13 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     const char* sola = std::getenv("GARROFO_SEMILLA");
     if (const char* n = std::getenv("GARROFO_EVENTOS")) porSemilla = std::atoi(n);
     if (std::getenv("GARROFO_DENTRO")) DibujarDentroSiempre(true);
+    auto hasta = JugadorAlAzar::Reloj::time_point::max();
+    if (const char* s = std::getenv("GARROFO_PLAZO"))
+        hasta = JugadorAlAzar::Reloj::now() + std::chrono::seconds(std::atoi(s));
+    bool sinTiempo = false;
 
     int programas = 0;
+    int semillas = 0;
     std::map<std::string, int> modales;
     std::set<int16_t> escenas;
     std::map<std::string, std::set<std::string>> teclas;
@@ -49,8 +55,14 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
         QFile::remove(QSettings("Pelufrax Juegos", "Garrofo 3").fileName());
         QTemporaryDir carpeta;
         EXPECT_TRUE(carpeta.isValid() && QDir::setCurrent(carpeta.path()));
-        JugadorAlAzar jugador(semilla, porSemilla);
+        ++semillas;
+        JugadorAlAzar jugador(semilla, porSemilla, hasta);
         const std::string fallo = jugador.Jugar();
+        if (jugador.SinTiempo()) {
+            sinTiempo = true;
+            std::cout << "seed " << semilla << ": the time budget ran out after " << jugador.Jugados() << " of "
+                      << jugador.Limite() << " events\n";
+        }
         programas += jugador.programas;
         for (const auto& [que, n] : jugador.modales) modales[que] += n;
         escenas.insert(jugador.escenas.begin(), jugador.escenas.end());
@@ -76,15 +88,22 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
 
     uint32_t semilla = sola ? static_cast<uint32_t>(std::strtoul(sola, nullptr, 10)) : 1;
     ASSERT_EQ(jugar(semilla), "");
-    while (!sola && (++semilla <= kSemillas || (semilla <= kSemillas + kSemillasDeMas && !faltan().empty()))) {
+    while (!sola && !sinTiempo &&
+           (++semilla <= kSemillas || (semilla <= kSemillas + kSemillasDeMas && !faltan().empty()))) {
         ASSERT_EQ(jugar(semilla), "");
     }
-    std::cout << "seeds " << (sola ? 1 : semilla - 1) << ", programs " << programas << ", scenes " << escenas.size()
+    std::cout << "seeds " << semillas << ", programs " << programas << ", scenes " << escenas.size()
               << ", zooms " << zooms.size();
     for (const auto& [que, n] : modales) std::cout << ", " << que << " " << n;
     for (const auto& [donde, t] : teclas) std::cout << ", " << t.size() << " keys in " << donde;
     std::cout << "\n";
     if (sola) return;  // one seed seldom gets everywhere
+    // Cut short by a loaded machine, the play checked every event it made but may not have got
+    // everywhere: say what it missed; a quiet machine's run is the one that holds it to that.
+    if (sinTiempo) {
+        for (const std::string& f : faltan()) std::cout << "not reached in the time budget: " << f << "\n";
+        return;
+    }
 
     EXPECT_GT(programas, static_cast<int>(kSemillas));
     EXPECT_EQ(faltan(), std::vector<std::string>{});

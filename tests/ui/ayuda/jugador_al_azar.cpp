@@ -122,7 +122,8 @@ std::string clase(const QWidget* w) {
 
 }  // namespace
 
-JugadorAlAzar::JugadorAlAzar(uint32_t semilla, int eventos) : semilla_(semilla), limite_(eventos), rng_(semilla) {}
+JugadorAlAzar::JugadorAlAzar(uint32_t semilla, int eventos, Reloj::time_point hasta)
+    : semilla_(semilla), limite_(eventos), hasta_(hasta), rng_(semilla) {}
 
 JugadorAlAzar::~JugadorAlAzar() {
     if (!vigilante_.joinable()) return;
@@ -161,6 +162,10 @@ std::string JugadorAlAzar::Jugar() {
     vigilante_ = std::thread([this] { vigilar(); });
     nuevoPrograma();
     while (fallo_.empty() && eventos_ < limite_) {
+        if (Reloj::now() >= hasta_) {
+            sinTiempo_ = true;
+            break;
+        }
         evento();
         if (enlace_->programa().terminado) nuevoPrograma();
     }

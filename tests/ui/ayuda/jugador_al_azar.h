@@ -4,6 +4,7 @@
 // for the walk timers. After every event it checks the game's invariants and that the windows
 // show what the models hold. When a program ends a new one starts.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -28,12 +29,17 @@ namespace garrofo::qt::test {
 
 class JugadorAlAzar {
 public:
-    JugadorAlAzar(uint32_t semilla, int eventos);
+    using Reloj = std::chrono::steady_clock;
+    // `hasta`: the time budget. A loaded machine plays fewer events, never past the test's timeout.
+    JugadorAlAzar(uint32_t semilla, int eventos, Reloj::time_point hasta = Reloj::time_point::max());
     ~JugadorAlAzar();
 
-    // Plays until the events are spent or something breaks; returns the first fault with the
-    // seed and the event number, "" when there was none.
+    // Plays until the events or the time are spent or something breaks; returns the first fault
+    // with the seed and the event number, "" when there was none.
     std::string Jugar();
+    int Jugados() const { return eventos_; }
+    int Limite() const { return limite_; }
+    bool SinTiempo() const { return sinTiempo_; }  // the budget ran out before the events
 
     // What the player got to see, to know the play went deep enough to mean something.
     int programas = 0;
@@ -79,6 +85,8 @@ private:
 
     uint32_t semilla_;
     int limite_;
+    Reloj::time_point hasta_;
+    bool sinTiempo_ = false;
     std::mt19937 rng_;
     int salidas_ = 0;
     std::unique_ptr<Enlace> enlace_;
