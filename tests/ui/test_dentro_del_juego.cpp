@@ -492,6 +492,30 @@ TEST_F(DentroDelJuego, MessageBoxesAndTheKeysBoxAnswerFromInsideTheGame) {
     }
 }
 
+// A press on the game, then a box comes up inside it before the button is let go: the release
+// clicks nothing under the box, as a window of the desktop blocked by a modal one gets no release.
+TEST_F(DentroDelJuego, AReleaseUnderABoxJustComeUpClicksNothing) {
+    for (const char* control : {"PalMenu", "Mirar"}) {
+        SCOPED_TRACE(control);
+        Banco b;
+        b.Jugar();
+        const std::string frase = b.j().acciones.caption;
+        QWidget* w = b.Control(control);
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        abrirAviso(b);
+        QCoreApplication::processEvents();
+        ASSERT_NE(qobject_cast<QMessageBox*>(VentanaQueBloquea()), nullptr);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(b.enlace.programa().ventanas.Visible(Ventana::Juego));
+        EXPECT_TRUE(b.vj().isVisible());
+        EXPECT_EQ(b.j().acciones.caption, frase);
+        EXPECT_NE(qobject_cast<QMessageBox*>(VentanaQueBloquea()), nullptr);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(VentanaQueBloquea(), nullptr);
+    }
+}
+
 // The end of the program while a box is inside, over the end window inside too: answered first,
 // or not.
 TEST_F(DentroDelJuego, TheEndWithABoxInsideLeavesNothingBehind) {

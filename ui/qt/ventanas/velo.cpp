@@ -117,6 +117,29 @@ struct Dentro {
 };
 std::vector<Dentro> pila;
 
+// A press begun on the game before a window came up inside it ends at the control that took it,
+// wherever the release falls (Qt's grab): the cover over that control would not stop it, and a
+// click on "Menú" would leave a box just come up unseen. A window of the desktop blocked by a
+// modal one gets no mouse events at all; neither does anything under the top cover.
+class BajoElVelo : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel: break;
+            default: return false;
+        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || pila.empty() || !pila.back().velo) return false;
+        QWidget* velo = pila.back().velo;
+        return velo->parentWidget()->isAncestorOf(w) && w != velo && !velo->isAncestorOf(w);
+    }
+};
+BajoElVelo bajoElVelo;
+
 // The game window told what a modal window would tell it: what it shows only while it takes
 // input (the reveal held by Space) goes, and comes back after.
 void avisarAlJuego(QWidget& juego, QEvent::Type t) {
@@ -134,7 +157,10 @@ bool VaDentro(const QWidget& juego) {
 void DibujarDentroSiempre(bool si) { siempre = si; }
 
 void MostrarDentro(QWidget& cosa, QWidget& juego) {
-    if (pila.empty()) avisarAlJuego(juego, QEvent::WindowBlocked);
+    if (pila.empty()) {
+        avisarAlJuego(juego, QEvent::WindowBlocked);
+        qApp->installEventFilter(&bajoElVelo);
+    }
     auto* velo = new Velo(juego, cosa);
     pila.push_back({&cosa, velo, cosa.parentWidget(), cosa.windowFlags(), cosa.windowModality(), juego.focusWidget()});
     // A sub-window keeps Tab among its own controls, as a window does. Its window of the desktop
@@ -169,7 +195,10 @@ void SacarFuera(QWidget& cosa, QWidget& juego) {
         darElTeclado(*debajo);
         return;
     }
-    if (pila.empty()) avisarAlJuego(juego, QEvent::WindowUnblocked);
+    if (pila.empty()) {
+        qApp->removeEventFilter(&bajoElVelo);
+        avisarAlJuego(juego, QEvent::WindowUnblocked);
+    }
     if (juego.isVisible()) (d.focoDelJuego ? d.focoDelJuego.data() : &juego)->setFocus(Qt::OtherFocusReason);
 }
 
