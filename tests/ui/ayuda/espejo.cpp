@@ -7,11 +7,14 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ui/qt/teclas/caja_de_teclas.h"
+#include "ui/qt/ventanas/caja_de_mensaje.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/ventanas/ventana_caja.h"
 #include "ui/qt/ventanas/ventana_diario.h"
 #include "ui/qt/ventanas/ventana_fin.h"
 #include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/ventanas/ventana_primero.h"
 
 namespace garrofo::qt::test {
@@ -94,7 +97,37 @@ void compararDiario(Comparacion& c, const Controles& w, const LibroAbierto& d) {
         c.Igual(std::string("diary ") + nombre + " visible", visible(w.De<QWidget>(nombre)), b->visible);
 }
 
+// The front-end's own boxes, which the program does not hold: the keys list (F1) and the question
+// before deleting an autosave. Either may stand over whatever the program has on show.
+bool cajaPropia(const QWidget* w) {
+    return EsCajaDeTeclas(w) || (qobject_cast<const QMessageBox*>(w) && !dynamic_cast<const CajaDeMensaje*>(w));
+}
+
+std::string nombre(const QWidget* w) {
+    if (!w) return "nothing";
+    if (auto* caja = qobject_cast<const QMessageBox*>(w)) return "box \"" + caja->text().toStdString() + "\"";
+    return w->windowTitle().toStdString() + " (" + w->metaObject()->className() + ")";
+}
+
 void compararVentanas(Comparacion& c, Enlace& e) {
+    const Ventanas& modelo = e.programa().ventanas;
+    for (Ventana v : kTodasLasVentanas)
+        c.Igual(e.ventana(v).windowTitle().toStdString() + " on show", e.ventana(v).isVisible(), modelo.Visible(v));
+    // What blocks the rest is what the model says blocks: its first waiting box, else its top
+    // modal window, else nothing; the front-end's own boxes may stand over any of these.
+    const QWidget* bloquea = VentanaQueBloquea();
+    if (!cajaPropia(bloquea)) {
+        const QWidget* segun = nullptr;
+        if (!modelo.cajas.empty()) {
+            const auto* caja = dynamic_cast<const CajaDeMensaje*>(bloquea);
+            segun = caja && caja->text().toStdString() == modelo.cajas.front().texto ? bloquea : nullptr;
+            c.Exigir(segun, "the model's box \"" + modelo.cajas.front().texto + "\" not what blocks, " + nombre(bloquea) + " is");
+        } else if (const auto v = modelo.QueBloquea()) {
+            c.Igual("window that blocks", nombre(bloquea), nombre(&e.ventana(*v)));
+        } else {
+            c.Igual("window that blocks", nombre(bloquea), nombre(nullptr));
+        }
+    }
     // The game is in the title menu or in the game window, never in both or neither.
     c.Exigir(e.primero().isVisible() != e.juego().isVisible(), "title menu and game window both on show or both hidden");
     int laterales = 0;
