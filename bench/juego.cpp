@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <SDL2/SDL.h>
-
 #include "comun.h"
 #include "save/autoguardados.h"
 #include "save/fichero.h"
@@ -26,6 +24,7 @@
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
 #include "ui/qt/mando/mandos_sdl.h"
+#include "ui/qt/mando/sdl.h"
 #include "ui/qt/opciones.h"
 #include "vista/escala.h"
 #include "ui/qt/ventanas/ventana_juego.h"
@@ -189,25 +188,16 @@ void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
 // the active application. A virtual pad, attached through SDL's own call, has no device node for
 // the game's watch to notice: one reading finds it, as the watch's would.
 void AnotarQuietoConMando(Enlace& enlace) {
-    SDL_VirtualJoystickDesc d;
-    SDL_zero(d);
-    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    d.naxes = SDL_CONTROLLER_AXIS_MAX;
-    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    d.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    d.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    d.name = "Mando del banco";
-    const int indice = SDL_JoystickAttachVirtualEx(&d);
+    const int indice = garrofo::qt::AtarMandoVirtual("Mando del banco");
     if (indice < 0) Fallar("no virtual pad");
-    SDL_Joystick* pad = SDL_JoystickOpen(indice);
+    const garrofo::qt::Sdl& sdl = *garrofo::qt::CargarSdl();
+    SDL_Joystick* pad = sdl.SDL_JoystickOpen(indice);
     enlace.mandos().Leer(0);
     if (!enlace.mandos().Hay()) Fallar("the game did not take the virtual pad");
     AnotarQuieto(kYo, "mando");
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
-    SDL_JoystickClose(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    const SDL_JoystickID id = sdl.SDL_JoystickInstanceID(pad);
+    sdl.SDL_JoystickClose(pad);
+    garrofo::qt::SoltarMandoVirtual(id);
     enlace.mandos().Leer(0);
 }
 

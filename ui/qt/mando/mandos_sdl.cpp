@@ -4,9 +4,9 @@
 
 #include <QGuiApplication>
 
-#include <SDL2/SDL.h>
 
 #include "ui/qt/mando/botones_sdl.h"
+#include "ui/qt/mando/sdl.h"
 #include "vista/avisos_del_mando.h"
 
 namespace garrofo::qt {
@@ -19,19 +19,13 @@ constexpr int kMsHastaIniciar = 250;
 // How long after a device appears SDL is asked again: udev hands it over a moment later.
 constexpr int kBusquedas[] = {100, 500, 1500, 3000};
 
-float eje(SDL_GameController* pad, SDL_GameControllerAxis a) {
-    return static_cast<float>(SDL_GameControllerGetAxis(pad, a)) / 32767.f;
+float eje(const Sdl& sdl, SDL_GameController* pad, SDL_GameControllerAxis a) {
+    return static_cast<float>(sdl.SDL_GameControllerGetAxis(pad, a)) / 32767.f;
 }
 
 }  // namespace
 
 MandosSdl::MandosSdl(Manos manos, bool sondeoPropio) : manos_(std::move(manos)), sondeoPropio_(sondeoPropio) {
-    // No SDL window has the focus ever: the game itself decides when to listen.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // Buttons by their place on the pad, whatever is printed on them; the names follow the maker.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    // Ctrl+C and the desktop's end stay the game's own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     reloj_.setInterval(kMsLectura);
     reloj_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
@@ -56,8 +50,16 @@ MandosSdl::MandosSdl(Manos manos, bool sondeoPropio) : manos_(std::move(manos)),
 }
 
 bool MandosSdl::iniciar() {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "garrofo3: no se pueden usar mandos: %s\n", SDL_GetError());
+    sdl_ = CargarSdl();
+    if (!sdl_) return false;
+    // No SDL window has the focus ever: the game itself decides when to listen.
+    sdl_->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Buttons by their place on the pad, whatever is printed on them; the names follow the maker.
+    sdl_->SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Ctrl+C and the desktop's end stay the game's own.
+    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "garrofo3: no se pueden usar mandos: %s\n", sdl_->SDL_GetError());
         return false;
     }
     iniciado_ = true;
@@ -66,10 +68,10 @@ bool MandosSdl::iniciar() {
 
 MandosSdl::~MandosSdl() {
     cerrar();
-    if (iniciado_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (iniciado_) sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-QString MandosSdl::Nombre() const { return pad_ ? QString::fromUtf8(SDL_GameControllerName(pad_)) : QString(); }
+QString MandosSdl::Nombre() const { return pad_ ? QString::fromUtf8(sdl_->SDL_GameControllerName(pad_)) : QString(); }
 
 void MandosSdl::buscarPronto() {
     for (int ms : kBusquedas)
@@ -81,10 +83,10 @@ void MandosSdl::buscarPronto() {
 }
 
 void MandosSdl::abrir(int indice) {
-    pad_ = SDL_GameControllerOpen(indice);
+    pad_ = sdl_->SDL_GameControllerOpen(indice);
     if (!pad_) return;
-    id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
-    marca_ = MarcaDe(SDL_GameControllerGetType(pad_));
+    id_ = sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(pad_));
+    marca_ = MarcaDe(sdl_->SDL_GameControllerGetType(pad_));
     desdeLaUltima_.invalidate();
     seguirReloj();
     if (manos_.cambio) manos_.cambio();
@@ -92,7 +94,7 @@ void MandosSdl::abrir(int indice) {
 
 void MandosSdl::cerrar() {
     if (!pad_) return;
-    SDL_GameControllerClose(pad_);
+    sdl_->SDL_GameControllerClose(pad_);
     pad_ = nullptr;
     id_ = -1;
     seguirReloj();
@@ -111,16 +113,16 @@ void MandosSdl::Leer(double segundos) {
     // A reading asked before the start's quarter of a second starts SDL at once.
     if (!iniciado_ && !iniciar()) return;
     SDL_Event e;
-    SDL_PumpEvents();
+    sdl_->SDL_PumpEvents();
     // The raw joystick's events are taken too and dropped: left alone they would fill SDL's queue.
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE) > 0) {
+    while (sdl_->SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE) > 0) {
         switch (e.type) {
             case SDL_JOYDEVICEADDED:
-                if (!SDL_IsGameController(e.jdevice.which)) {
+                if (!sdl_->SDL_IsGameController(e.jdevice.which)) {
                     char guid[33];
-                    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
+                    sdl_->SDL_JoystickGetGUIDString(sdl_->SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
                     if (avisados_.insert(guid).second && manos_.avisar) {
-                        const char* nombre = SDL_JoystickNameForIndex(e.jdevice.which);
+                        const char* nombre = sdl_->SDL_JoystickNameForIndex(e.jdevice.which);
                         manos_.avisar(QString::fromStdString(MandoQueNoSeSabeUsar(nombre ? nombre : "?")));
                     }
                 }
@@ -132,8 +134,8 @@ void MandosSdl::Leer(double segundos) {
                 if (e.cdevice.which == id_) {
                     cerrar();
                     // Another pad still there takes over.
-                    for (int i = 0; i < SDL_NumJoysticks() && !Hay(); ++i)
-                        if (SDL_IsGameController(i)) abrir(i);
+                    for (int i = 0; i < sdl_->SDL_NumJoysticks() && !Hay(); ++i)
+                        if (sdl_->SDL_IsGameController(i)) abrir(i);
                     if (!Hay() && manos_.cambio) manos_.cambio();
                 }
                 break;
@@ -146,9 +148,9 @@ void MandosSdl::Leer(double segundos) {
             default: break;
         }
     }
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    sdl_->SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     if (Hay() && segundos > 0 && manos_.stick)
-        manos_.stick({eje(pad_, SDL_CONTROLLER_AXIS_LEFTX), eje(pad_, SDL_CONTROLLER_AXIS_LEFTY)}, segundos);
+        manos_.stick({eje(*sdl_, pad_, SDL_CONTROLLER_AXIS_LEFTX), eje(*sdl_, pad_, SDL_CONTROLLER_AXIS_LEFTY)}, segundos);
 }
 
 }  // namespace garrofo::qt

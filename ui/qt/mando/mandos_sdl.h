@@ -23,6 +23,8 @@ struct _SDL_GameController;
 
 namespace garrofo::qt {
 
+struct Sdl;
+
 class MandosSdl : public QObject {
 public:
     struct Manos {
@@ -55,6 +57,7 @@ private:
     Manos manos_;
     bool sondeoPropio_;
     bool iniciado_ = false;
+    const Sdl* sdl_ = nullptr;  // once started
     _SDL_GameController* pad_ = nullptr;
     int id_ = -1;  // the playing pad's instance id
     Marca marca_ = Marca::Xbox;
