@@ -39,6 +39,9 @@ TEST_F(AlAzar, EveryEventLeavesTheWindowsShowingTheModels) {
     if (const char* n = std::getenv("GARROFO_EVENTOS")) porSemilla = std::atoi(n);
     if (std::getenv("GARROFO_DENTRO")) DibujarDentroSiempre(true);
     auto hasta = JugadorAlAzar::Reloj::time_point::max();
+#ifdef PLAZO_AL_AZAR
+    hasta = JugadorAlAzar::Reloj::now() + std::chrono::seconds(PLAZO_AL_AZAR);
+#endif
     if (const char* s = std::getenv("GARROFO_PLAZO"))
         hasta = JugadorAlAzar::Reloj::now() + std::chrono::seconds(std::atoi(s));
     bool sinTiempo = false;
