@@ -21,7 +21,7 @@ struct Fila {
 };
 
 constexpr Fila kFilas[] = {
-    {"start-up to title menu painted (5 autosaves), ms", "arranque_ms", "arranque_ms", Meta::VecesElSuelo, 1.2},
+    {"start-up to title menu painted (5 autosaves), ms", "arranque_ms", "arranque_ms", Meta::VecesElSuelo, 1.03},
     {"\"Partidas\" (6 entries) painted, ms", "partidas_ms", nullptr, Meta::Hasta, 100},
     {"\"Jugar\" to scene 1 painted, ms", "jugar_ms", nullptr, Meta::Hasta, 50},
     {"scene change painted with its autosave, ms", "escena_ms", nullptr, Meta::Hasta, 16},
@@ -53,15 +53,15 @@ double Mediana(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::string Numero(double x) {
+std::string Numero(double x, int decimales = 1) {
     char b[32];
-    std::snprintf(b, sizeof b, x >= 100 ? "%.0f" : "%.1f", x);
+    std::snprintf(b, sizeof b, "%.*f", x >= 100 ? 0 : decimales, x);
     return b;
 }
 
 std::string TextoDeMeta(const Fila& f) {
     switch (f.meta) {
-        case Meta::VecesElSuelo: return "<= " + Numero(f.limite) + " x floor";
+        case Meta::VecesElSuelo: return "<= " + Numero(f.limite, 2) + " x floor";
         case Meta::NoMasQueElSuelo: return "<= floor";
         case Meta::SueloMas: return "<= floor + " + Numero(f.limite);
         case Meta::Hasta: return "<= " + Numero(f.limite);
@@ -114,7 +114,8 @@ int main() {
         const double mj = Mediana(j), ms = s ? Mediana(*s) : 0;
         const bool ok = Cumple(f, mj, ms);
         todas = todas && ok;
-        const std::string ratio = s && ms > 0 ? Numero(mj / ms) : "-";
+        // A ratio held against a goal in hundredths is shown in hundredths.
+        const std::string ratio = s && ms > 0 ? Numero(mj / ms, f.meta == Meta::VecesElSuelo ? 2 : 1) : "-";
         std::printf("%-50s %8s %8s %6s  %-16s %s\n", f.medida, Numero(mj).c_str(), s ? Numero(ms).c_str() : "-",
                     ratio.c_str(), TextoDeMeta(f).c_str(), f.meta == Meta::Ninguna ? "-" : ok ? "PASS" : "MISS");
     }
