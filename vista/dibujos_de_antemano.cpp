@@ -36,6 +36,8 @@ DibujosPorAdelantado DibujosDeLaEscena(int16_t escena, const std::function<long 
     return a;
 }
 
+DibujosPorAdelantado DibujosDelTitulo() { return {{&DibujoDe(Figura::Titulo)}, {}}; }
+
 DibujosPorAdelantado DibujosDelInicio() {
     DibujosPorAdelantado a;
     a.dibujos.push_back(&DibujoDe(Figura::Titulo));

@@ -21,6 +21,8 @@ inline constexpr long long kBytesDeVecinas = 16LL << 20;
 // Scene `escena`'s picture, what the game window shows in any scene, and as many of the scenes
 // next door as kBytesDeVecinas holds, `bytes` being what a picture takes drawn at the present zoom.
 DibujosPorAdelantado DibujosDeLaEscena(int16_t escena, const std::function<long long(const Dibujo&)>& bytes);
+// The title picture alone: what the title menu needs to paint the first time.
+DibujosPorAdelantado DibujosDelTitulo();
 // The title picture, the first scene ("Jugar" leads there) and what the game window shows.
 DibujosPorAdelantado DibujosDelInicio();
 

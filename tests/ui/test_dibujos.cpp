@@ -2,9 +2,13 @@
 // and the mirrored frames of the monk.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ayuda/banco.h"
 #include "ui/qt/dibujo/dibujos.h"
+#include "ui/qt/dibujo/dibujos_de_antemano.h"
+#include "ui/qt/opciones.h"
+#include "vista/dibujos_de_antemano.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -91,6 +95,23 @@ TEST(Dibujos, AnImageControlTakesThePicturesSizeAndItsBorder) {
 
     Banco b;
     EXPECT_EQ(b.enlace.primero().controles().De<QWidget>("Image1")->size(), QSize(414 + 4, 130 + 4));
+}
+
+
+// While the program starts only the title picture is drawn ahead, beside the window being made;
+// once the title menu is on the screen, the first scene and the game window's figures follow.
+TEST(Dibujos, TheFirstSceneIsDrawnAheadOnceTheTitleMenuIsPainted) {
+    Podar({});  // no scene's picture left from other tests
+    const Dibujo& primera = *DibujoDe(HolderDeEscena(1));
+    ASSERT_FALSE(EnMemoria(primera));
+    Banco b;
+    b.enlace.Empezar(Opciones{});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.enlace.primero()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        b.enlace.dibujosDeAntemano().Esperar();
+        return EnMemoria(primera);
+    }));
+    EXPECT_TRUE(EnMemoria(DibujoDe(Figura::Titulo)));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(DibujosPorAdelantado, TheSceneFirstThenTheFiguresThenTheNeighboursWithinThe
 }
 
 TEST(DibujosPorAdelantado, TheTitleMenuLeadsToTheFirstScene) {
+    // While the program starts only what its first window shows.
+    EXPECT_EQ(DibujosDelTitulo().dibujos, std::vector<const Dibujo*>{&DibujoDe(Figura::Titulo)});
     const auto a = DibujosDelInicio();
     EXPECT_EQ(a.dibujos.front(), &DibujoDe(Figura::Titulo));
     EXPECT_EQ(a.escenas, (std::set<const Dibujo*>{DibujoDe(HolderDeEscena(1))}));

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -51,18 +53,22 @@ protected:
 
 // The icon in every size a desktop shows costs a quarter of the work before the first window is
 // on the screen: it is drawn and given to every window once the first one has been painted.
-class IconoTrasLaPrimeraPintura : public QObject {
+// Once, as soon as a window has painted for the first time.
+class TrasPintar : public QObject {
 public:
-    using QObject::QObject;
+    TrasPintar(QObject* contexto, std::function<void()> hacer) : QObject(contexto), hacer_(std::move(hacer)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(IconoDelJuego()); });
+            QTimer::singleShot(0, parent(), hacer_);
         }
         return false;
     }
+
+private:
+    std::function<void()> hacer_;
 };
 
 }  // namespace
@@ -89,7 +95,7 @@ void PrepararAplicacion(QApplication& app) {
     pal.setColor(QPalette::Base, Color(kFondoDeVentana));
     app.setPalette(pal);
     app.setFont(FuenteDe(Letra{}));
-    app.installEventFilter(new IconoTrasLaPrimeraPintura(&app));
+    TrasLaPrimeraPintura(&app, [] { QApplication::setWindowIcon(IconoDelJuego()); });
     // The program ends only through the game's own way out, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
     // Qt's own words (the boxes' buttons among them) in Spanish, like the game's.
@@ -97,6 +103,10 @@ void PrepararAplicacion(QApplication& app) {
     if (qt->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(qt);
     app.installEventFilter(new SinMenusContextuales(&app));
     MantenerModalesALaVista(app);
+}
+
+void TrasLaPrimeraPintura(QObject* contexto, std::function<void()> hacer) {
+    qApp->installEventFilter(new TrasPintar(contexto, std::move(hacer)));
 }
 
 bool EnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }

@@ -1,8 +1,11 @@
 #pragma once
 // Application-wide settings the windows rely on: style, fixed palette, default font, icon.
+#include <functional>
+
 #include <QIcon>
 
 class QApplication;
+class QObject;
 
 namespace garrofo::qt {
 
@@ -17,6 +20,10 @@ void ArranqueHecho();
 
 // To be called once, right after the QApplication is made (the game and its tests alike).
 void PrepararAplicacion(QApplication& app);
+
+// `hacer` once the first window has painted, on the loop's next turn: what the title menu does not
+// need waits for it rather than sharing the two cores with it. Nothing if `contexto` goes first.
+void TrasLaPrimeraPintura(QObject* contexto, std::function<void()> hacer);
 
 // Whether the windows are a Wayland compositor's: it places them, and answers a change of state
 // a moment later.

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ui/qt/aplicacion.h"
 #include "ui/qt/zoom.h"
 #include "ui/qt/mando/mandos_sdl.h"
 #include "ui/qt/escritor_qt.h"
@@ -29,9 +30,11 @@ namespace garrofo::qt {
 
 Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     dibujosDeAntemano_ = std::make_unique<DibujosDeAntemano>();
-    dibujosDeAntemano_->PrepararInicio();
+    dibujosDeAntemano_->PrepararTitulo();
     const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
     primero_ = std::make_unique<VentanaPrimero>(atender);
+    // The rest of what is drawn ahead once the title menu is on the screen.
+    TrasLaPrimeraPintura(primero_.get(), [this] { PrepararDibujos(); });
     juego_ = std::make_unique<VentanaJuego>(atender);
     diario_ = std::make_unique<VentanaDiario>(atender);
     caja_ = std::make_unique<VentanaCaja>(atender);

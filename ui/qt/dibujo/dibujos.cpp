@@ -127,4 +127,11 @@ long long BytesDeDibujos() {
     return total;
 }
 
+bool EnMemoria(const Dibujo& d) {
+    std::lock_guard lock(cerrojo);
+    for (const auto& [clave, h] : hechos)
+        if (h.dibujo == &d) return true;
+    return false;
+}
+
 }  // namespace garrofo::qt

@@ -37,7 +37,8 @@ double EscalaDePantalla();
 // but `escenas`: what the game may show next, so memory stays bounded at any zoom.
 void Podar(const std::set<const Dibujo*>& escenas);
 
-// How many bytes of pictures are kept, for the tests.
+// How many bytes of pictures are kept, and whether one of `d`'s is, for the tests.
 long long BytesDeDibujos();
+bool EnMemoria(const Dibujo& d);
 
 }  // namespace garrofo::qt

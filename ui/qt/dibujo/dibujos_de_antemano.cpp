@@ -27,6 +27,8 @@ void DibujosDeAntemano::PrepararEscena(int16_t escena) {
     pedir(std::move(a.dibujos));
 }
 
+void DibujosDeAntemano::PrepararTitulo() { pedir(DibujosDelTitulo().dibujos); }
+
 void DibujosDeAntemano::PrepararInicio() {
     DibujosPorAdelantado a = DibujosDelInicio();
     Podar(a.escenas);

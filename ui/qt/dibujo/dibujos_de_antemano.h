@@ -25,7 +25,9 @@ public:
     // verbs and the actors, then the scenes one step away. Lets go of the pictures of other
     // scenes and of another zoom, and puts these in place of whatever was still to draw.
     void PrepararEscena(int16_t escena);
-    // The title menu's picture before everything else, for the first window.
+    // The title menu's picture, for the first window: alone while the program starts.
+    void PrepararTitulo();
+    // The title menu's picture, then the first scene and what the game window shows.
     void PrepararInicio();
 
     // Blocks until nothing is left to draw (for the tests and the bench).
