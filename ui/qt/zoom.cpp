@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -51,11 +52,12 @@ private:
 
 // An X11 window manager may answer the way out of full screen with a place of its own choosing
 // after the game has asked for the window's: KWin does so for a window that was mapped full
-// screen ("Menú" and "Jugar"). Such a move, come before the window has once stood where it was
-// asked to, is undone; a few times at most, so that the game never fights the manager.
+// screen ("Menú" and "Jugar"), at times a second or more later on a busy machine, after Qt has
+// already reported the window where the game asked. Such a move, come within a few seconds of
+// the way out, is undone; a few times at most, so that the game never fights the manager.
 class GuardaDelSitio : public QObject {
 public:
-    void Vigilar(QWidget& w, QPoint sitio) {
+    void Vigilar(QWidget& w, QRect sitio) {
         if (w_ != &w) {
             if (w_) w_->removeEventFilter(this);
             w_ = &w;
@@ -63,6 +65,7 @@ public:
         }
         sitio_ = sitio;
         intentos_ = 3;
+        desde_.start();
     }
     void Soltar() { intentos_ = 0; }
 
@@ -70,21 +73,25 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (intentos_ > 0 && o == w_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
             QWidget& w = *w_;
-            // Only the place: the size is the game's own, which the manager's answer follows.
-            if (!w.isVisible() || w.isFullScreen() || w.isMaximized() || w.geometry().topLeft() == sitio_)
+            if (!w.isVisible() || w.isFullScreen() || w.isMaximized() || desde_.elapsed() > kMsDeVigilancia)
                 intentos_ = 0;
-            else {
+            // Only a window of the size asked for is put back: one still changing size is left to
+            // its next answer, as asking again with a passing size (the screen's) would make mutter
+            // maximise it.
+            else if (w.size() == sitio_.size() && w.geometry() != sitio_) {
                 --intentos_;
-                w.setGeometry(QRect(sitio_, w.size()));
+                w.setGeometry(sitio_);
             }
         }
         return false;
     }
 
 private:
+    static constexpr qint64 kMsDeVigilancia = 5000;
     QPointer<QWidget> w_;
-    QPoint sitio_;  // the client area's corner
+    QRect sitio_;  // the client area
     int intentos_ = 0;
+    QElapsedTimer desde_;
 };
 
 ControlDeZoom::ControlDeZoom(Enlace& enlace) : enlace_(enlace), guarda_(std::make_unique<GuardaDelSitio>()) {}
@@ -208,7 +215,7 @@ void ControlDeZoom::volverALaVentana() {
         r.moveCenter(PantallaDe(juego)->availableGeometry().center());
     }
     juego.setGeometry(r);
-    if (!EnWayland()) guarda_->Vigilar(juego, r.topLeft());
+    if (!EnWayland()) guarda_->Vigilar(juego, r);
 }
 
 void ControlDeZoom::AntesDeMostrarElJuego() {
