@@ -172,7 +172,10 @@ void EnlaceWeb::Evento(const std::string& nombre, const std::string& control, co
     if (control == "Aceptar" && tipo == "clic") return Atender(ContestarCaja);
     if ((control == "Si" || control == "No") && tipo == "clic") {
         cajas_->Contestar(control == "Si");
-        return refrescar();
+        refrescar();
+        // "Sí" may have deleted an autosave: the browser's storage must lose it too.
+        GuardarAlmacen();
+        return;
     }
     if (control == "CerrarTeclas" && tipo == "clic") {
         cajas_->CerrarTeclas();
