@@ -304,9 +304,15 @@ void EnlaceWeb::avisar(const std::string& texto) {
 }
 
 void EnlaceWeb::cambiarVoz(bool encender, bool recordar) {
-    if (encender) sesion_.EncenderVoz();
-    else sesion_.ApagarVoz();
+    // Kept first: a browser with no speech at all fails at once, and that failure forgets it again.
     if (recordar) pagina().call<void>("guardarPreferencia", std::string("voz"), encender);
+    if (encender) {
+        // Each turning on may fail anew, and says so anew.
+        pagina().call<void>("prepararVoz");
+        sesion_.EncenderVoz();
+    } else {
+        sesion_.ApagarVoz();
+    }
 }
 
 void EnlaceWeb::SinVoz(const std::string& porque) {
