@@ -172,7 +172,10 @@ void EnlaceWeb::Evento(const std::string& nombre, const std::string& control, co
     if (control == "Aceptar" && tipo == "clic") return Atender(ContestarCaja);
     if ((control == "Si" || control == "No") && tipo == "clic") {
         cajas_->Contestar(control == "Si");
-        return refrescar();
+        refrescar();
+        // "Sí" may have deleted an autosave: the browser's storage must lose it too.
+        GuardarAlmacen();
+        return;
     }
     if (control == "CerrarTeclas" && tipo == "clic") {
         cajas_->CerrarTeclas();
@@ -301,9 +304,15 @@ void EnlaceWeb::avisar(const std::string& texto) {
 }
 
 void EnlaceWeb::cambiarVoz(bool encender, bool recordar) {
-    if (encender) sesion_.EncenderVoz();
-    else sesion_.ApagarVoz();
+    // Kept first: a browser with no speech at all fails at once, and that failure forgets it again.
     if (recordar) pagina().call<void>("guardarPreferencia", std::string("voz"), encender);
+    if (encender) {
+        // Each turning on may fail anew, and says so anew.
+        pagina().call<void>("prepararVoz");
+        sesion_.EncenderVoz();
+    } else {
+        sesion_.ApagarVoz();
+    }
 }
 
 void EnlaceWeb::SinVoz(const std::string& porque) {

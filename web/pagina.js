@@ -269,6 +269,8 @@ var garrofoPagina = (function () {
     },
     elegirFichero: function () { document.getElementById("importar-fichero").click(); },
     decir: decir,
+    // Speech turned on: a browser still without a voice says so again.
+    prepararVoz: function () { sinVozDicho = false; },
     callar: function () { if (window.speechSynthesis) speechSynthesis.cancel(); },
     hablando: function () {
       return !!window.speechSynthesis && (speechSynthesis.speaking || speechSynthesis.pending);

@@ -3,7 +3,9 @@ native helper, stand-ins run before the page (speech, gamepads), and a test case
 page, opens it in Chromium and fails on any error the page showed.
 
 Each window is the element whose id is its name, `hidden` when not on show; each control inside
-it bears its control's name from the layout tables (vista/disposicion_*.cpp)."""
+it bears its control's name from the layout tables (vista/disposicion_*.cpp). A control may bear a
+window's name too (the title menu's button "Partidas"), so a window is found as the client area of
+its frame on the page's stage (`ventana`), never by its id alone."""
 import json
 import os
 import shutil
@@ -17,6 +19,11 @@ from servidor import Servidor
 VENTANAS = ("Primero", "Juego", "LibroAbierto", "CajaFuerte", "YasTa", "Partidas")
 # The game window's client area at zoom 1, in CSS pixels.
 ANCHO_JUEGO, ALTO_JUEGO = 703, 519
+
+
+def ventana(nombre):
+    """The selector of a window's own element."""
+    return f"#escenario > .marco > #{nombre}"
 
 
 def carpeta_web():
@@ -91,7 +98,7 @@ MANDOS_FALSOS = r"""
 LISTO = "document.documentElement.dataset.garrofo === 'listo'"
 
 # True once IndexedDB (emscripten's IDBFS of /garrofo) holds every file of the game's folder as
-# the folder holds it.
+# the folder holds it, and no file the folder no longer has.
 ALMACEN_AL_DIA = r"""
 new Promise(listo => {
   const ficheros = {};
@@ -105,17 +112,18 @@ new Promise(listo => {
     const db = q.result;
     if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); return listo(false); }
     const t = db.transaction('FILE_DATA'), almacen = t.objectStore('FILE_DATA');
-    let iguales = true, faltan = Object.keys(ficheros).length;
-    if (!faltan) { db.close(); return listo(true); }
-    for (const [ruta, bytes] of Object.entries(ficheros)) {
-      const g = almacen.get(ruta);
-      g.onsuccess = () => {
-        const v = g.result && g.result.contents;
-        if (!v || v.length !== bytes.length || v.some((b, i) => b !== bytes[i])) iguales = false;
-        if (--faltan === 0) { db.close(); listo(iguales); }
-      };
-      g.onerror = () => { iguales = false; if (--faltan === 0) { db.close(); listo(false); } };
-    }
+    const todo = almacen.getAll(), claves = almacen.getAllKeys();
+    t.oncomplete = () => {
+      db.close();
+      const guardados = {};
+      claves.result.forEach((ruta, i) => { if (FS.isFile(todo.result[i].mode)) guardados[ruta] = todo.result[i].contents; });
+      // IDBFS may keep the bytes as signed ones.
+      const iguales = (v, bytes) => !!v && v.length === bytes.length
+        && new Uint8Array(v.buffer, v.byteOffset, v.length).every((b, i) => b === bytes[i]);
+      listo(Object.keys(guardados).length === Object.keys(ficheros).length
+            && Object.entries(ficheros).every(([ruta, bytes]) => iguales(guardados[ruta], bytes)));
+    };
+    t.onerror = () => { db.close(); listo(false); };
   };
 })
 """
@@ -160,25 +168,26 @@ class PruebaWeb(unittest.TestCase):
         page writes it there after the game, asynchronously)."""
         self.n.esperar(ALMACEN_AL_DIA, que="the game's files in IndexedDB")
 
-    def en_pantalla(self, ventana):
-        return self.n.visible(f"#{ventana}")
+    def en_pantalla(self, nombre):
+        return self.n.visible(ventana(nombre))
 
-    def esperar_ventana(self, ventana):
-        self.n.esperar_visible(f"#{ventana}")
+    def esperar_ventana(self, nombre):
+        self.n.esperar_visible(ventana(nombre))
 
-    def esperar_oculta(self, ventana):
-        self.n.esperar(f"!({_VISIBLE})(document.getElementById('{ventana}'))", que=f"#{ventana} off the screen")
+    def esperar_oculta(self, nombre):
+        self.n.esperar(f"!({_VISIBLE})(document.querySelector({json.dumps(ventana(nombre))}))",
+                       que=f"{nombre} off the screen")
 
     def ventanas_en_pantalla(self):
         return [v for v in VENTANAS if self.en_pantalla(v)]
 
-    def clic(self, ventana, control, **kw):
-        selector = f"#{ventana} #{_css(control)}"
+    def clic(self, nombre, control, **kw):
+        selector = f"{ventana(nombre)} #{_css(control)}"
         self.n.esperar_visible(selector)
         self.n.clic(selector, **kw)
 
-    def tocar(self, ventana, control):
-        selector = f"#{ventana} #{_css(control)}"
+    def tocar(self, nombre, control):
+        selector = f"{ventana(nombre)} #{_css(control)}"
         self.n.esperar_visible(selector)
         self.n.tocar(selector)
 
