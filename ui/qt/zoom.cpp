@@ -20,6 +20,7 @@
 #include "ui/qt/ajustes.h"
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/preferencias.h"
+#include "ui/qt/ventanas/pantalla_completa_x11.h"
 #include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/ventanas/ventana_juego.h"
 
@@ -182,8 +183,15 @@ void ControlDeZoom::SeguirVentana() {
         // The manager may have kept it full screen all along and taken the windowed size the
         // window asked for meanwhile: the screen's is asked for too.
         enlace_.juego().setGeometry(PantallaDe(juego)->geometry());
-        return;
     }
+    // Back from minimised, KWin may also ignore the request, or drop full screen without a word
+    // to Qt: the manager itself is asked again once the window is back, whatever Qt believes.
+    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !deNuevo_ && !EnWayland())
+        for (int ms : {300, 1500})
+            QTimer::singleShot(ms, &enlace_.juego(), [this] {
+                if (pantallaCompleta_ && !deNuevo_) PedirPantallaCompletaAlGestor(enlace_.juego());
+            });
+    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !juego.isFullScreen()) return;
     // The player's last F11 is still to be asked for: it, not an older answer, is the state.
     if (deNuevo_ || !juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
