@@ -23,9 +23,11 @@ xcb_atom_t atomo(xcb_connection_t* c, const char* nombre) {
 }  // namespace
 
 void PedirPantallaCompletaAlGestor(QWidget& w) {
+    // Only on the xcb platform: the offscreen one may offer the same interface with no connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !w.isVisible() || w.isMinimized()) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !w.isVisible() || w.isMinimized()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
     static const xcb_atom_t estado = atomo(c, "_NET_WM_STATE");
     static const xcb_atom_t completa = atomo(c, "_NET_WM_STATE_FULLSCREEN");
     if (estado == XCB_ATOM_NONE || completa == XCB_ATOM_NONE) return;
