@@ -51,8 +51,6 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ContextMenu; }
 };
 
-// The icon in every size a desktop shows costs a quarter of the work before the first window is
-// on the screen: it is drawn and given to every window once the first one has been painted.
 // Once, as soon as a window has painted for the first time.
 class TrasPintar : public QObject {
 public:
@@ -95,6 +93,8 @@ void PrepararAplicacion(QApplication& app) {
     pal.setColor(QPalette::Base, Color(kFondoDeVentana));
     app.setPalette(pal);
     app.setFont(FuenteDe(Letra{}));
+    // The icon in every size a desktop shows costs a quarter of the work before the first window
+    // is on the screen: it is drawn and given to every window once the first one has been painted.
     TrasLaPrimeraPintura(&app, [] { QApplication::setWindowIcon(IconoDelJuego()); });
     // The program ends only through the game's own way out, never because a window closed.
     app.setQuitOnLastWindowClosed(false);

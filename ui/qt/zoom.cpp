@@ -178,20 +178,22 @@ void ControlDeZoom::SeguirVentana() {
     if (juego.isMinimized()) return;
     const QWidget* bloquea = VentanaQueBloquea();
     const bool bloqueada = bloquea && bloquea->isWindow() && bloquea != &juego;  // not one drawn inside
-    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !juego.isFullScreen() && !deNuevo_ && juego.isVisible()) {
-        pedir();
-        // The manager may have kept it full screen all along and taken the windowed size the
-        // window asked for meanwhile: the screen's is asked for too.
-        enlace_.juego().setGeometry(PantallaDe(juego)->geometry());
+    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !deNuevo_) {
+        if (!juego.isFullScreen() && juego.isVisible()) {
+            pedir();
+            // The manager may have kept it full screen all along and taken the windowed size the
+            // window asked for meanwhile: the screen's is asked for too.
+            enlace_.juego().setGeometry(PantallaDe(juego)->geometry());
+        }
+        // KWin may also ignore the request, or drop full screen without a word to Qt: the
+        // manager itself is asked again once the window is back, whatever Qt believes.
+        if (!EnWayland())
+            for (int ms : {300, 1500})
+                QTimer::singleShot(ms, &enlace_.juego(), [this] {
+                    if (pantallaCompleta_ && !deNuevo_) PedirPantallaCompletaAlGestor(enlace_.juego());
+                });
+        if (!juego.isFullScreen()) return;
     }
-    // Back from minimised, KWin may also ignore the request, or drop full screen without a word
-    // to Qt: the manager itself is asked again once the window is back, whatever Qt believes.
-    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !deNuevo_ && !EnWayland())
-        for (int ms : {300, 1500})
-            QTimer::singleShot(ms, &enlace_.juego(), [this] {
-                if (pantallaCompleta_ && !deNuevo_) PedirPantallaCompletaAlGestor(enlace_.juego());
-            });
-    if ((deMinimizada || bloqueada) && pantallaCompleta_ && !juego.isFullScreen()) return;
     // The player's last F11 is still to be asked for: it, not an older answer, is the state.
     if (deNuevo_ || !juego.isVisible() || juego.isFullScreen() == pantallaCompleta_) return;
     pantallaCompleta_ = juego.isFullScreen();
