@@ -23,6 +23,7 @@
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/ventanas/control_imagen.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/letras_de_antemano.h"
 #include "ui/qt/mando/mandos_sdl.h"
 #include "ui/qt/mando/sdl.h"
 #include "ui/qt/opciones.h"
@@ -161,7 +162,8 @@ void MedirPartidas(Enlace& enlace) {
 }
 
 // Ctrl and "=" in the game window, as the player zooms in, to the window painted at the new size.
-void MedirZoom(Enlace& enlace, const Pintado& partida, double zoom) {
+void MedirZoom(Enlace& enlace, double zoom) {
+    const Pintado partida(enlace.juego());
     Pulsar(*enlace.primero().controles().De<QPushButton>("jugar"), {10, 10});
     if (!EsperarHasta([&] { return partida.veces > 0; })) Fallar("the game window was never painted");
     Esperar(1000);
@@ -201,8 +203,10 @@ void AnotarQuietoConMando(Enlace& enlace) {
     enlace.mandos().Leer(0);
 }
 
-void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
+void Medir(Enlace& enlace, const Pintado& menu) {
     AnotarArranque(kYo, menu);
+    // The game window is made once the title menu is painted; watched from then on.
+    const Pintado partida(enlace.juego());
     AnotarQuieto(kYo, "menu");
     MedirPartidas(enlace);
 
@@ -227,21 +231,22 @@ void Medir(Enlace& enlace, const Pintado& menu, const Pintado& partida) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    garrofo::qt::LeerLetrasDeAntemano();
     QApplication app(argc, argv);
     garrofo::qt::PrepararAplicacion(app);
     SembrarPartidas();
     Enlace enlace;
     enlace.Autoguardar(garrofo::CarpetaDeAutoguardados());
-    Pintado menu(enlace.primero()), partida(enlace.juego());
+    Pintado menu(enlace.primero());
     const double zoom = ZoomDelBanco();
     garrofo::qt::Opciones opciones;
     if (zoom != 1) opciones.zoom = zoom - 0.5;  // one step below
     enlace.Empezar(opciones);
     QTimer::singleShot(0, [&] {
         if (zoom == 1)
-            Medir(enlace, menu, partida);
+            Medir(enlace, menu);
         else
-            MedirZoom(enlace, partida, zoom);
+            MedirZoom(enlace, zoom);
         QApplication::exit(0);
     });
     return app.exec();

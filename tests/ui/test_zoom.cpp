@@ -79,18 +79,8 @@ void esperarCerca(double real, double esperado, double margen, const std::string
     EXPECT_LE(std::abs(real - esperado), margen) << que << ": " << real << " against " << esperado;
 }
 
-class Geometria : public ::testing::TestWithParam<double> {};
-
-TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
-    const double z = GetParam();
-    Banco b;
-    b.Jugar();
-    CargarDiario(b.p().diario);
-    b.Refrescar();
-    const auto a1x = medir(b);
-    b.enlace.zoom().PonerZoom(z);
-    ASSERT_EQ(Zoom(), z);
-    const auto aZ = medir(b);
+// Every control of `aZ` where it is in `a1x`, times `z`.
+void esperarPorElZoom(const std::map<std::string, Medida>& a1x, const std::map<std::string, Medida>& aZ, double z) {
     for (const auto& [nombre, m] : a1x) {
         SCOPED_TRACE(nombre);
         const Medida& n = aZ.at(nombre);
@@ -103,6 +93,20 @@ TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
             EXPECT_GT(n.marco, m.marco) << "border";
         }
     }
+}
+
+class Geometria : public ::testing::TestWithParam<double> {};
+
+TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
+    const double z = GetParam();
+    Banco b;
+    b.Jugar();
+    CargarDiario(b.p().diario);
+    b.Refrescar();
+    const auto a1x = medir(b);
+    b.enlace.zoom().PonerZoom(z);
+    ASSERT_EQ(Zoom(), z);
+    esperarPorElZoom(a1x, medir(b), z);
     // Live both ways: back at 1x every control is where it started.
     b.enlace.zoom().PonerZoom(1.0);
     const auto otraVez = medir(b);
@@ -114,6 +118,26 @@ TEST_P(Geometria, EveryControlAtItsPlaceTimesTheZoomAndBackAt1x) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, Geometria, ::testing::Values(2.0, 1.75));
+
+// The windows besides the title menu are made once it is painted, at the zoom the run started
+// with: laid out as the windows made at 1x, times the zoom.
+TEST(Zoom, TheWindowsMadeAfterTheTitleMenuIsPaintedTakeTheZoomOfTheRun) {
+    std::map<std::string, Medida> a1x;
+    {
+        Banco b;
+        b.enlace.Empezar(Opciones{});
+        a1x = medir(b);
+    }
+    Banco b;
+    Opciones o;
+    o.zoom = 2.0;
+    b.enlace.Empezar(o);
+    ASSERT_EQ(Zoom(), 2.0);
+    EXPECT_EQ(b.enlace.VentanasHechas().size(), 1u) << "windows made before the title menu was painted";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.enlace.primero()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.enlace.VentanasHechas().size() == std::size(kTodasLasVentanas); }));
+    esperarPorElZoom(a1x, medir(b), 2.0);
+}
 
 // What a sentence and a press do: the command line and where the monk is sent.
 struct Resultado {

@@ -31,15 +31,13 @@ namespace garrofo::qt {
 Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
     dibujosDeAntemano_ = std::make_unique<DibujosDeAntemano>();
     dibujosDeAntemano_->PrepararTitulo();
-    const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
-    primero_ = std::make_unique<VentanaPrimero>(atender);
-    // The rest of what is drawn ahead once the title menu is on the screen.
-    TrasLaPrimeraPintura(primero_.get(), [this] { PrepararDibujos(); });
-    juego_ = std::make_unique<VentanaJuego>(atender);
-    diario_ = std::make_unique<VentanaDiario>(atender);
-    caja_ = std::make_unique<VentanaCaja>(atender);
-    fin_ = std::make_unique<VentanaFin>(atender);
-    partidas_ = std::make_unique<VentanaPartidas>(atender, [this](const std::string& t) { sesion_.NombreEnfocado(t); });
+    primero_ = std::make_unique<VentanaPrimero>([this](const Manejador& m) { Atender(m); });
+    // The other windows and the rest of what is drawn ahead wait for the title menu to be on the
+    // screen: making them at start-up delayed its first painting.
+    TrasLaPrimeraPintura(primero_.get(), [this] {
+        crearVentanas();
+        PrepararDibujos();
+    });
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
@@ -49,6 +47,23 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
                          [this](Stick s, double segundos) { MoverStick(s, segundos); }, [this] { cambioDeMando(); },
                          [this](const QString& t) { avisar(t); }},
         sondearMandos);
+}
+
+// Made once, by the first that needs them: the title menu's first painting, or anything that
+// reaches a window before it (a zoom that must fit the game window, a test).
+void Enlace::crearVentanas() {
+    if (juego_) return;
+    const qt::Atender atender = [this](const Manejador& m) { Atender(m); };
+    juego_ = std::make_unique<VentanaJuego>(atender);
+    diario_ = std::make_unique<VentanaDiario>(atender);
+    caja_ = std::make_unique<VentanaCaja>(atender);
+    fin_ = std::make_unique<VentanaFin>(atender);
+    partidas_ = std::make_unique<VentanaPartidas>(atender, [this](const std::string& t) { sesion_.NombreEnfocado(t); });
+    // Made at the zoom in force; showing what the models hold now.
+    const Programa& p = programa();
+    diario_->Refrescar(p.diario);
+    fin_->Refrescar(p.pistas.pedidas);
+    partidas_->Refrescar(p.partidas);
     QObject::connect(juego_.get(), &VentanaBase::estadoCambiado, juego_.get(), [this] { zoom_->SeguirVentana(); });
     // Full screen moves the layout in the game window: the monk follows.
     QObject::connect(juego_.get(), &VentanaBase::recolocada, juego_.get(), [this] {
@@ -110,10 +125,10 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         return;
     }
     switch (o) {
-        case Orden::VerTodoMientras: juego_->VerTodoMientras(e.isAutoRepeat()); break;
-        case Orden::VerTodo: juego_->CambiarVerTodo(); break;
+        case Orden::VerTodoMientras: juego().VerTodoMientras(e.isAutoRepeat()); break;
+        case Orden::VerTodo: juego().CambiarVerTodo(); break;
         case Orden::Teclas: {
-            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), *juego_,
+            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), juego(),
                           [this](const std::string& seccion) { sesion_.LeerParte(seccion); }, mandos_->marca());
             break;
         }
@@ -128,8 +143,8 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         case Orden::TamanoNormal: avisar(zoom_->Normal()); break;
         case Orden::PantallaCompleta: zoom_->CambiarPantallaCompleta(); break;
         case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
-        case Orden::CargarPartida: partidas_->Intro(); break;
-        case Orden::BorrarPartida: partidas_->Borrar(); break;
+        case Orden::CargarPartida: partidas().Intro(); break;
+        case Orden::BorrarPartida: partidas().Borrar(); break;
         case Orden::BotonElegido:
             // Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window,
             // presses the focused one too.
@@ -141,7 +156,7 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
 
 void Enlace::avisar(const QString& texto) {
     QWidget* ventana = VentanaEnFrente();
-    if (!ventana) ventana = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
+    if (!ventana) ventana = juego_ && juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
     nota_->Mostrar(*ventana, texto);
     sesion_.Anunciar(texto.toStdString());
 }
@@ -152,14 +167,16 @@ void Enlace::Refrescar() {
     Programa& p = programa();
     if (p.JuegoCreado()) {
         if (p.juego().pantalla != escenaPreparada_) PrepararDibujos();
-        juego_->Refrescar(sesion_);
+        juego().Refrescar(sesion_);
         // The ring shows while a pad plays.
-        juego_->PonerPuntero(mandos_ && mandos_->Hay() ? std::optional(mando_.Puntero()) : std::nullopt);
+        juego().PonerPuntero(mandos_ && mandos_->Hay() ? std::optional(mando_.Puntero()) : std::nullopt);
     }
-    diario_->Refrescar(p.diario);
-    fin_->Refrescar(p.pistas.pedidas);
     primero_->Refrescar(p);
-    partidas_->Refrescar(p.partidas);
+    if (juego_) {  // else they are made later, from the models as they are then
+        diario_->Refrescar(p.diario);
+        fin_->Refrescar(p.pistas.pedidas);
+        partidas_->Refrescar(p.partidas);
+    }
     tk_.Dibujar();
 }
 
@@ -172,14 +189,21 @@ void Enlace::PrepararDibujos() {
     dibujosDeAntemano_->PrepararEscena(escenaPreparada_);
 }
 
+std::vector<VentanaBase*> Enlace::VentanasHechas() {
+    if (!juego_) return {primero_.get()};
+    std::vector<VentanaBase*> hechas;
+    for (Ventana v : kTodasLasVentanas) hechas.push_back(&ventana(v));
+    return hechas;
+}
+
 VentanaBase& Enlace::ventana(Ventana v) {
     switch (v) {
         case Ventana::Primero: return *primero_;
-        case Ventana::Juego: return *juego_;
-        case Ventana::LibroAbierto: return *diario_;
-        case Ventana::CajaFuerte: return *caja_;
-        case Ventana::YasTa: return *fin_;
-        case Ventana::Partidas: return *partidas_;
+        case Ventana::Juego: return juego();
+        case Ventana::LibroAbierto: return diario();
+        case Ventana::CajaFuerte: return caja();
+        case Ventana::YasTa: return fin();
+        case Ventana::Partidas: return partidas();
     }
     return *primero_;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "programa/acciones.h"
 #include "programa/mando.h"
@@ -71,12 +72,30 @@ public:
     Programa& programa() { return sesion_.programa(); }
     ToolkitQt& toolkit() { return tk_; }
     VentanaBase& ventana(Ventana v);
-    VentanaJuego& juego() { return *juego_; }
+    // The windows besides the title menu are made once it is painted, or when first reached:
+    // those made so far.
+    std::vector<VentanaBase*> VentanasHechas();
+    VentanaJuego& juego() {
+        crearVentanas();
+        return *juego_;
+    }
     VentanaPrimero& primero() { return *primero_; }
-    VentanaDiario& diario() { return *diario_; }
-    VentanaCaja& caja() { return *caja_; }
-    VentanaFin& fin() { return *fin_; }
-    VentanaPartidas& partidas() { return *partidas_; }
+    VentanaDiario& diario() {
+        crearVentanas();
+        return *diario_;
+    }
+    VentanaCaja& caja() {
+        crearVentanas();
+        return *caja_;
+    }
+    VentanaFin& fin() {
+        crearVentanas();
+        return *fin_;
+    }
+    VentanaPartidas& partidas() {
+        crearVentanas();
+        return *partidas_;
+    }
     TeclasDelPrograma& teclas() { return *teclas_; }
     ControlDeZoom& zoom() { return *zoom_; }
     DibujosDeAntemano& dibujosDeAntemano() { return *dibujosDeAntemano_; }
@@ -96,6 +115,7 @@ private:
     void avisar(const QString& texto);
     void hacerDelMando(Orden o);
     void cambioDeMando();
+    void crearVentanas();
 
     ToolkitQt tk_;
     VozQt voz_;

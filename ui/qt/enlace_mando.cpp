@@ -21,13 +21,13 @@ void Enlace::PulsarBoton(BotonDelMando b, bool pulsado) {
     if (sesion_.Terminado()) return;
     // The view button shows every target while it is held, as Space does.
     if (!pulsado) {
-        if (b == BotonDelMando::Vista) juego_->SoltarVerTodo();
+        if (b == BotonDelMando::Vista) juego().SoltarVerTodo();
         return;
     }
     // The pads are read only while the game is the active application; a window shown a moment
     // ago may not be the active one yet.
     QWidget* frente = VentanaEnFrente();
-    if (!frente) frente = juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
+    if (!frente) frente = juego_ && juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
     std::optional<Ambito> donde = ambitoDe(frente);
     if (!donde && qobject_cast<QMessageBox*>(frente)) donde = Ambito::Avisos;
     if (!donde) return;
@@ -36,9 +36,9 @@ void Enlace::PulsarBoton(BotonDelMando b, bool pulsado) {
 
 void Enlace::MoverStick(Stick s, double segundos) {
     // The game window alone has the pointer, and only while nothing blocks it.
-    if (sesion_.Terminado() || VentanaQueBloquea() || !juego_->isVisible()) return;
+    if (sesion_.Terminado() || VentanaQueBloquea() || !juego().isVisible()) return;
     const Punto antes = mando_.Puntero();
-    mando_.Mover(s, segundos, juego_->FilasEnTwips());
+    mando_.Mover(s, segundos, juego().FilasEnTwips());
     if (sesion_.Terminado()) return;
     if (mando_.Puntero().x != antes.x || mando_.Puntero().y != antes.y) Refrescar();
 }
@@ -59,13 +59,13 @@ void teclaDelToolkit(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers mods
 }  // namespace
 
 void Enlace::hacerDelMando(Orden o) {
-    if (mando_.Hacer(o, juego_->FilasEnTwips()) || garrofo::Hacer(sesion_, o)) {
+    if (mando_.Hacer(o, juego().FilasEnTwips()) || garrofo::Hacer(sesion_, o)) {
         if (!sesion_.Terminado()) Refrescar();
         return;
     }
     QWidget* frente = VentanaEnFrente();
     switch (o) {
-        case Orden::VerTodoMientras: juego_->VerTodoMientras(false); break;
+        case Orden::VerTodoMientras: juego().VerTodoMientras(false); break;
         case Orden::BotonElegido:
             if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) boton->click();
             break;
@@ -77,7 +77,7 @@ void Enlace::hacerDelMando(Orden o) {
         case Orden::CerrarAviso: teclaDelToolkit(frente, Qt::Key_Escape); break;
         case Orden::SeccionAnterior:
         case Orden::SeccionSiguiente: MoverEnTeclas(VentanaQueBloquea(), o); break;
-        case Orden::CargarPartida: partidas_->Intro(); break;
+        case Orden::CargarPartida: partidas().Intro(); break;
         case Orden::PunteroMasRapido:
         case Orden::PunteroMasLento: {
             const float v = OtraVelocidad(mando_.reglas.velocidad, o == Orden::PunteroMasRapido ? 1 : -1);

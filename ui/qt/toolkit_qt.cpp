@@ -34,14 +34,13 @@ void ToolkitQt::Dibujar() {
 
 void ToolkitQt::mostrar(Ventana v, bool modal) {
     VentanaBase& w = enlace_.ventana(v);
-    VentanaJuego& juego = enlace_.juego();
-    if (modal && VaDentro(juego)) {
-        MostrarDentro(w, juego);
+    if (modal && VaDentro(enlace_.juego())) {
+        MostrarDentro(w, enlace_.juego());
         return;
     }
     if (v == Ventana::Juego) enlace_.zoom().AntesDeMostrarElJuego();
     // A side window is transient for the game, which it blocks; the others keep their place.
-    w.MostrarCentrada(modal ? &juego : nullptr, !modal);
+    w.MostrarCentrada(modal ? &enlace_.juego() : nullptr, !modal);
     w.raise();
     w.activateWindow();
 }

@@ -114,16 +114,18 @@ void ControlDeZoom::PonerZoom(double zoom) {
     FijarZoom(zoom);
     // Message boxes take the application's font.
     qApp->setFont(FuenteDe(Letra{}));
-    for (Ventana v : kTodasLasVentanas) enlace_.ventana(v).Reubicar();
+    // A window not made yet is made at the zoom then in force.
+    const std::vector<VentanaBase*> hechas = enlace_.VentanasHechas();
+    for (VentanaBase* w : hechas) w->Reubicar();
     enlace_.PrepararDibujos();
     enlace_.Refrescar();
     // While the side thread draws the largest picture on show (the scene first), this thread
     // makes the new backing stores, then draws whichever other pictures on show the side thread
     // has not yet begun, so that the first painting at the new size waits for little.
-    for (Ventana v : kTodasLasVentanas) PrepararLienzo(enlace_.ventana(v));
+    for (VentanaBase* w : hechas) PrepararLienzo(*w);
     std::vector<std::pair<const Dibujo*, QSize>> figuras;
-    for (Ventana v : kTodasLasVentanas) {
-        const QWidget& w = enlace_.ventana(v);
+    for (const VentanaBase* pw : hechas) {
+        const QWidget& w = *pw;
         if (!w.isVisible()) continue;
         for (const ControlImagen* im : w.findChildren<ControlImagen*>())
             if (im->isVisibleTo(&w) && im->Mostrando()) figuras.emplace_back(im->Mostrando(), im->contentsRect().size());
@@ -136,7 +138,10 @@ void ControlDeZoom::PonerZoom(double zoom) {
 }
 
 bool ControlDeZoom::cabe(double zoom, double parteDelAlto) const {
-    const QWidget& juego = enlace_.juego();
+    // Before the game window is made (the zoom a run starts with), its frame is not known yet
+    // either: the title menu's screen is the one it will show on.
+    const std::vector<VentanaBase*> hechas = enlace_.VentanasHechas();
+    const QWidget& juego = hechas.size() > 1 ? enlace_.juego() : *hechas.front();
     return CabeElJuego(zoom, tamano(juego.frameGeometry().size() - juego.geometry().size()),
                        tamano(PantallaDe(juego)->availableGeometry().size()), parteDelAlto);
 }
