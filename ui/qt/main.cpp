@@ -3,6 +3,7 @@
 
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/enlace.h"
+#include "ui/qt/letras_de_antemano.h"
 #include "ui/qt/opciones.h"
 #include "save/autoguardados.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     const garrofo::qt::Opciones opciones = garrofo::qt::LeerOpciones(argumentos);
 
+    garrofo::qt::LeerLetrasDeAntemano();
     garrofo::qt::PrepararArranque();
     QApplication app(argc, argv);
     garrofo::qt::ArranqueHecho();
