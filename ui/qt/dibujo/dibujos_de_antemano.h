@@ -1,23 +1,19 @@
 #pragma once
 // Pictures drawn ahead on a thread of its own, so that neither a window, a change of scene nor a
 // change of zoom waits for an SVG drawing: what the game may show next, at the present zoom.
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <QSize>
 
 #include "scenes/catalogo.h"
+#include "ui/qt/trabajador.h"
 
 namespace garrofo::qt {
 
 class DibujosDeAntemano {
 public:
-    DibujosDeAntemano();
-    ~DibujosDeAntemano();  // waits for the picture being drawn, drops the rest
+    DibujosDeAntemano() = default;
     DibujosDeAntemano(const DibujosDeAntemano&) = delete;
     DibujosDeAntemano& operator=(const DibujosDeAntemano&) = delete;
 
@@ -31,23 +27,13 @@ public:
     void PrepararInicio();
 
     // Blocks until nothing is left to draw (for the tests and the bench).
-    void Esperar();
+    void Esperar() { hilo_.Esperar(); }
 
 private:
-    struct Pedido {
-        const Dibujo* dibujo;
-        QSize tamano;
-        double escala, zoom;
-    };
-    void pedir(std::vector<const Dibujo*> dibujos);
-    void trabajar();
+    void pedir(const std::vector<const Dibujo*>& dibujos);
 
-    std::mutex cerrojo_;
-    std::condition_variable hay_, hecho_;
-    std::deque<Pedido> cola_;
-    bool dibujando_ = false;
-    bool acabar_ = false;
-    std::thread hilo_;  // last: it starts once the rest is in place
+    // At the end the picture being drawn is finished and the rest dropped.
+    Trabajador hilo_{false};
 };
 
 }  // namespace garrofo::qt
