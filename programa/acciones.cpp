@@ -107,10 +107,11 @@ const std::vector<Accion> kAcciones = conLetras({
     {Ambito::Partidas, "Supr", "borrar la partida automática elegida, tras preguntar", {{"Del", O::BorrarPartida}}},
     {Ambito::Partidas, "Escape", "cerrar", {{"Esc", O::CerrarPartidas}}, {{B::B, O::CerrarPartidas}}},
 
-    // A message box's keys are the toolkit's own.
-    {Ambito::Avisos, "", "elegir y pulsar los botones",
-     {}, {{B::Izquierda, O::BotonAnterior}, {B::Derecha, O::BotonSiguiente}, {B::A, O::BotonElegido}}},
-    {Ambito::Avisos, "", "cerrar, como Escape", {}, {{B::B, O::CerrarAviso}}},
+    // A message box, and the question before deleting.
+    {Ambito::Avisos, "Tab, Intro y Espacio", "elegir y pulsar los botones",
+     {{"Tab", O::DelBoton}, {"Return", O::DelBoton}, {"Enter", O::DelBoton}, {"Space", O::DelBoton}},
+     {{B::Izquierda, O::BotonAnterior}, {B::Derecha, O::BotonSiguiente}, {B::A, O::BotonElegido}}},
+    {Ambito::Avisos, "Escape", "cerrar; en la pregunta, «No»", {{"Esc", O::CerrarAviso}}, {{B::B, O::CerrarAviso}}},
 });
 
 void verbo(Sesion& s, Verbo v) {
@@ -192,6 +193,15 @@ bool Hacer(Sesion& s, Orden o, std::string_view tecla) {
         case O::NiPutaIdea: s.Atender(NiPutaIdea); return true;
         case O::Fin: s.Atender(PulsarFin); return true;
         case O::CerrarPartidas: s.Atender(CerrarPartidas); return true;
+        case O::Teclas: s.Atender(AbrirTeclas); return true;
+        case O::CerrarTeclas: s.Atender(CerrarTeclas); return true;
+        case O::BorrarPartida: {
+            const bool antes = s.programa().ventanas.Abierto(Cuadro::Pregunta);
+            s.Atender(PreguntarBorrar);
+            // Said as the name of what takes the focus: a screen reader would read the box.
+            if (!antes && s.programa().ventanas.Abierto(Cuadro::Pregunta)) s.NombreEnfocado(s.programa().ventanas.pregunta);
+            return true;
+        }
         default: return false;
     }
 }

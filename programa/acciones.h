@@ -52,7 +52,7 @@ enum class Orden : uint8_t {
     BotonAnterior, BotonSiguiente,     // the keyboard's focus to the window's previous or next button
     FilaAnterior, FilaSiguiente,       // "Partidas": the entry above or below
     CerrarTeclas,                      // the keys box: closing it
-    CerrarAviso,                       // a message box: as Escape answers it
+    CerrarAviso,                       // a message box: its one button; the question: "No"
     PunteroMasRapido, PunteroMasLento, // the pointer's speed, kept among the preferences
     CambiarIman,                       // the pointer's magnet on or off, kept too
 };

@@ -11,6 +11,7 @@
 #include "programa/guardar_cargar.h"
 #include "save/partida.h"
 #include "scenes/lugares.h"
+#include "vista/partidas.h"
 
 namespace garrofo {
 
@@ -71,6 +72,19 @@ void BorrarElegida(Programa& p) {
     p.partidas.entradas = leerTodas(p);
     p.partidas.elegida = std::min(antes, static_cast<int>(p.partidas.entradas.size()) - 1);
     p.autoguardado.hay = !Autoguardados(p.autoguardado.carpeta).empty();
+}
+
+void PreguntarBorrar(Programa& p) {
+    const EntradaDePartida* e = elegida(p);
+    if (!e || !e->autoguardado || p.ventanas.Abierto(Cuadro::Pregunta)) return;
+    p.ventanas.pregunta = PreguntaDeBorrar(*e);
+    p.ventanas.Abrir(Cuadro::Pregunta);
+}
+
+void ContestarPregunta(Programa& p, bool si) {
+    if (!p.ventanas.Abierto(Cuadro::Pregunta)) return;
+    p.ventanas.Cerrar(Cuadro::Pregunta);
+    if (si) BorrarElegida(p);
 }
 
 void CerrarPartidas(Programa& p) { p.Ocultar(Ventana::Partidas); }

@@ -20,6 +20,10 @@ void ElegirPartida(Programa& p, int indice);
 void CargarElegida(Programa& p);
 // Deletes the autosave picked (never `partida`) and reads the list again.
 void BorrarElegida(Programa& p);
+// Supr and "Borrar": asks first, over the window; `partida` and a list with nothing picked are
+// left alone. "Sí" deletes, "No" leaves it.
+void PreguntarBorrar(Programa& p);
+void ContestarPregunta(Programa& p, bool si);
 void CerrarPartidas(Programa& p);
 
 }  // namespace garrofo

@@ -42,7 +42,7 @@ void Programa::MostrarModal(Ventana v, std::span<const Paso> despues) {
 }
 
 void Programa::Mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
-    ventanas.cajas.push_back({texto, titulo, icono});
+    ventanas.Avisar({texto, titulo, icono});
     tk.Mensaje(texto, titulo, icono);
 }
 
@@ -55,9 +55,10 @@ void Programa::Seguir() {
     }
 }
 
-void ContestarCaja(Programa& p) {
-    if (!p.ventanas.cajas.empty()) p.ventanas.cajas.pop_front();
-}
+void ContestarCaja(Programa& p) { p.ventanas.Contestar(); }
+
+void AbrirTeclas(Programa& p) { p.ventanas.Abrir(Cuadro::Teclas); }
+void CerrarTeclas(Programa& p) { p.ventanas.Cerrar(Cuadro::Teclas); }
 
 void Programa::Terminar() {
     if (terminado) return;

@@ -63,6 +63,9 @@ private:
 
 // The player answered the message box on show.
 void ContestarCaja(Programa& p);
+// The keys list (F1), over whatever is in front; asked again while it is up, it does nothing.
+void AbrirTeclas(Programa& p);
+void CerrarTeclas(Programa& p);
 
 // ---- the game window's handlers that may reach other windows
 void PulsarVerbo(Programa& p, Verbo v);

@@ -45,6 +45,13 @@ double ZoomQueCabe(Tamano cliente, Tamano pantalla) {
 
 double ZoomDePantallaCompleta(Tamano pantalla) { return ZoomQueCabe(clienteDelJuego(), pantalla); }
 
+double ZoomEnLaPagina(double enVentana, bool pantallaCompleta, double ancho, double alto, double altoDelTitulo) {
+    const Tamano juego = clienteDelJuego();
+    const double z = pantallaCompleta ? ZoomDePantallaCompleta({static_cast<int>(ancho), static_cast<int>(alto)}) : enVentana;
+    const double cabe = std::min(ancho / juego.ancho, (alto - altoDelTitulo) / (juego.alto + altoDelTitulo));
+    return std::min(z, std::max(cabe, 0.25));
+}
+
 double ZoomDelPrincipio(double recordado, bool elegido, bool pedido, bool segunPantalla, const Cabe& cabe) {
     double zoom = recordado;
     // A first start: large enough to read on a large screen, with room left around it.

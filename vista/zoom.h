@@ -32,6 +32,12 @@ double ZoomQueCabe(Tamano cliente, Tamano pantalla);
 // The game window's zoom on a full screen of `pantalla`.
 double ZoomDePantallaCompleta(Tamano pantalla);
 
+// The zoom a web page of `ancho` by `alto` CSS pixels shows the game at: the player's step in a
+// window, the factor that fills the page in full screen; a page smaller than the game at that
+// zoom, with its frame's title bar of `altoDelTitulo`, shows it smaller rather than cut off, down
+// to a quarter.
+double ZoomEnLaPagina(double enVentana, bool pantallaCompleta, double ancho, double alto, double altoDelTitulo);
+
 // The windowed zoom a run starts with: the `recordado` one; with none chosen yet (`elegido`
 // false) and `segunPantalla`, the largest step whose game window takes at most two thirds of the
 // screen's height. A remembered zoom too large for this screen comes back as the largest step

@@ -80,10 +80,11 @@ void CajasDeLaPagina::Velo(std::optional<int> z) {
     if (z) velo_.el()["style"].set("zIndex", *z - 1);
 }
 
-void CajasDeLaPagina::Mensaje(const Caja* c) {
+void CajasDeLaPagina::Mensaje(const Caja* c, int z) {
     const bool sale = c && !mensaje_.visible();
     mensaje_.Visible(c != nullptr);
     if (!c) return;
+    mensaje_.el()["style"].set("zIndex", z);
     mensajeTitulo_.Texto(c->titulo);
     mensajeTexto_.Texto(c->texto);
     mensaje_.el()["classList"].call<void>("toggle", std::string("aviso"), c->icono == Icono::Aviso);
@@ -91,22 +92,22 @@ void CajasDeLaPagina::Mensaje(const Caja* c) {
     mostrada_ = *c;
 }
 
-void CajasDeLaPagina::Preguntar(const std::string& pregunta, std::function<void()> siQuiere) {
-    siQuiere_ = std::move(siQuiere);
-    preguntaTexto_.Texto(pregunta);
-    pregunta_.Visible(true);
+void CajasDeLaPagina::Pregunta(const std::string* pregunta, int z) {
+    const bool sale = pregunta && !pregunta_.visible();
+    pregunta_.Visible(pregunta != nullptr);
+    if (!pregunta) return;
+    pregunta_.el()["style"].set("zIndex", z);
+    preguntaTexto_.Texto(*pregunta);
     // "No" is the default: a slip of Enter deletes nothing.
-    Documento().call<val>("getElementById", std::string("No")).call<void>("focus");
+    if (sale) Documento().call<val>("getElementById", std::string("No")).call<void>("focus");
 }
 
-void CajasDeLaPagina::Contestar(bool si) {
-    pregunta_.Visible(false);
-    auto siQuiere = std::move(siQuiere_);
-    siQuiere_ = nullptr;
-    if (si && siQuiere) siQuiere();
-}
-
-void CajasDeLaPagina::AbrirTeclas(Marca marca) {
+void CajasDeLaPagina::Teclas(bool abiertas, Marca marca, int z) {
+    const bool sale = abiertas && !teclas_.visible();
+    teclas_.Visible(abiertas);
+    if (!abiertas) return;
+    teclas_.el()["style"].set("zIndex", z);
+    if (!sale) return;
     lista_.set("textContent", "");
     secciones_.clear();
     paraDecir_.clear();
@@ -124,12 +125,9 @@ void CajasDeLaPagina::AbrirTeclas(Marca marca) {
         secciones_.push_back(sec);
         paraDecir_.push_back(SeccionParaDecir(s));
     }
-    teclas_.Visible(true);
     seccion_ = 0;
     MoverEnTeclas(0, false);
 }
-
-void CajasDeLaPagina::CerrarTeclas() { teclas_.Visible(false); }
 
 void CajasDeLaPagina::MoverEnTeclas(int paso, bool alExtremo) {
     if (secciones_.empty()) return;

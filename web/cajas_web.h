@@ -18,17 +18,12 @@ public:
 
     // The cover just under layer `z`, or none.
     void Velo(std::optional<int> z);
-    // The program's first waiting box, or none.
-    void Mensaje(const Caja* c);
-    bool HayMensaje() const { return mensaje_.visible(); }
-
-    void Preguntar(const std::string& pregunta, std::function<void()> siQuiere);
-    bool HayPregunta() const { return pregunta_.visible(); }
-    void Contestar(bool si);
-
-    void AbrirTeclas(Marca marca);  // the pad's buttons under `marca`'s names
-    void CerrarTeclas();
-    bool HayTeclas() const { return teclas_.visible(); }
+    // What the program's model holds, each on layer `z`: its first waiting box, or none; the
+    // question before deleting, or none; the keys list open or not, the pad's buttons under
+    // `marca`'s names.
+    void Mensaje(const Caja* c, int z);
+    void Pregunta(const std::string* pregunta, int z);
+    void Teclas(bool abiertas, Marca marca, int z);
     void MoverEnTeclas(int paso, bool alExtremo);  // a section up or down, or the first or last
 
     void Avisar(const std::string& texto);  // fades by itself
@@ -41,7 +36,6 @@ private:
     std::vector<val> secciones_;
     std::vector<std::string> paraDecir_;
     std::function<void(const std::string&)> leer_;
-    std::function<void()> siQuiere_;
     int seccion_ = 0;
     Caja mostrada_;
 };

@@ -43,18 +43,6 @@ void alVencer(void*) {
 }
 void (*const kAlVencer[])(void*) = {alVencer<0>, alVencer<1>, alVencer<2>};
 
-std::optional<Ambito> ambitoDeVentana(Ventana v) {
-    switch (v) {
-        case Ventana::Primero: return Ambito::Menu;
-        case Ventana::Juego: return Ambito::Juego;
-        case Ventana::LibroAbierto: return Ambito::Diario;
-        case Ventana::CajaFuerte: return Ambito::Caja;
-        case Ventana::YasTa: return Ambito::Fin;
-        case Ventana::Partidas: return Ambito::Partidas;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 EnlaceWeb::EnlaceWeb() : escenario_(Documento().call<val>("getElementById", std::string("escenario"))) {
@@ -76,7 +64,10 @@ EnlaceWeb::EnlaceWeb() : escenario_(Documento().call<val>("getElementById", std:
     cajas_ = std::make_unique<CajasDeLaPagina>(escenario_, [this](const std::string& t) { sesion_.LeerParte(t); });
     partidas_ = std::make_unique<PartidasWeb>(
         escenario_, atender,
-        [this](const std::string& pregunta, std::function<void()> si) { cajas_->Preguntar(pregunta, std::move(si)); },
+        [this] {
+            garrofo::Hacer(sesion_, Orden::BorrarPartida);
+            refrescar();
+        },
         [this](const std::string& t) { sesion_.NombreEnfocado(t); });
 }
 
@@ -107,10 +98,7 @@ void EnlaceWeb::Atender(const Sesion::Manejador& m) {
 
 void EnlaceWeb::refrescar() {
     Programa& p = sesion_.programa();
-    const std::optional<Ventana> bloquea = p.ventanas.QueBloquea();
-    const bool bloqueada = (bloquea && *bloquea != Ventana::Juego) || !p.ventanas.cajas.empty() ||
-                           cajas_->HayPregunta() || cajas_->HayTeclas();
-    if (p.JuegoCreado()) juego_->Refrescar(sesion_, bloqueada);
+    if (p.JuegoCreado()) juego_->Refrescar(sesion_, p.ventanas.Bloqueada(Ventana::Juego));
     juego_->PonerAnillo(hayMando_ && p.ventanas.Visible(Ventana::Juego) ? std::optional(mando_.Puntero()) : std::nullopt);
     diario_->Refrescar(p.diario);
     fin_->Refrescar(p.pistas.pedidas);
@@ -128,11 +116,22 @@ void EnlaceWeb::dibujarVentanas() {
         if (it != vs.aLaVista.end()) w.Capa(kCapaDeVentanas + 2 * static_cast<int>(it - vs.aLaVista.begin()));
         w.Mostrar(it != vs.aLaVista.end());
     }
-    const Caja* caja = vs.cajas.empty() ? nullptr : &vs.cajas.front();
-    cajas_->Mensaje(caja);
+    // The page's boxes over every window, in the order the program's pile has them; the cover
+    // just under the top of the pile.
+    int capa = kCapaDeCajas, capaDeMensaje = capa, capaDePregunta = capa, capaDeTeclas = capa;
     std::optional<int> velo;
-    if (caja || cajas_->HayPregunta() || cajas_->HayTeclas()) velo = kCapaDeCajas + 1;
-    else if (const auto v = vs.QueBloquea()) velo = kCapaDeVentanas + 2 * static_cast<int>(std::find(vs.aLaVista.begin(), vs.aLaVista.end(), *v) - vs.aLaVista.begin());
+    for (const Bloqueo& b : vs.Pila()) {
+        if (b.que == Bloqueo::Que::Ventana) {
+            velo = kCapaDeVentanas + 2 * static_cast<int>(std::find(vs.aLaVista.begin(), vs.aLaVista.end(), b.ventana) - vs.aLaVista.begin());
+            continue;
+        }
+        capa += 2;
+        velo = capa;
+        (b.que == Bloqueo::Que::Caja ? capaDeMensaje : b.cuadro == Cuadro::Teclas ? capaDeTeclas : capaDePregunta) = capa;
+    }
+    cajas_->Mensaje(vs.cajas.empty() ? nullptr : &vs.cajas.front(), capaDeMensaje);
+    cajas_->Pregunta(vs.Abierto(Cuadro::Pregunta) ? &vs.pregunta : nullptr, capaDePregunta);
+    cajas_->Teclas(vs.Abierto(Cuadro::Teclas), marca_, capaDeTeclas);
     cajas_->Velo(velo);
 }
 
@@ -171,22 +170,17 @@ void EnlaceWeb::Evento(const std::string& nombre, const std::string& control, co
     // The page's own boxes first: they lie over everything.
     if (control == "Aceptar" && tipo == "clic") return Atender(ContestarCaja);
     if ((control == "Si" || control == "No") && tipo == "clic") {
-        cajas_->Contestar(control == "Si");
-        refrescar();
+        Atender([si = control == "Si"](Programa& p) { ContestarPregunta(p, si); });
         // "Sí" may have deleted an autosave: the browser's storage must lose it too.
         GuardarAlmacen();
         return;
     }
-    if (control == "CerrarTeclas" && tipo == "clic") {
-        cajas_->CerrarTeclas();
-        return refrescar();
-    }
+    if (control == "CerrarTeclas" && tipo == "clic") return Atender(CerrarTeclas);
     const Ventanas& vs = sesion_.programa().ventanas;
     for (Ventana v : vs.aLaVista) {
         if (NombreDeVentana(v) != nombre) continue;
         // A window under a modal one or a box takes no press, as on the desktop.
-        const auto bloquea = vs.QueBloquea();
-        if (!vs.cajas.empty() || (bloquea && *bloquea != v) || cajas_->HayPregunta() || cajas_->HayTeclas()) return;
+        if (vs.Bloqueada(v)) return;
         if (v == Ventana::Juego) juego_->Evento(control, tipo, x, y, indice);
         else if (v == Ventana::Partidas && control == "lista") partidas_->EventoDeLista(tipo, indice);
         else if (tipo == "clic") ventana(v).Pulsado(control);
@@ -195,31 +189,17 @@ void EnlaceWeb::Evento(const std::string& nombre, const std::string& control, co
     if (tipo != "mover") GuardarAlmacen();
 }
 
-std::optional<Ambito> EnlaceWeb::ambito() {
-    if (cajas_->HayTeclas()) return Ambito::Teclas;
-    const auto v = sesion_.programa().ventanas.EnFrente();
-    return v ? ambitoDeVentana(*v) : std::nullopt;
+std::optional<Ambito> EnlaceWeb::ambito() { return sesion_.programa().ventanas.AmbitoDelTeclado(); }
+
+// Escape on a box: "No" for the question, the box's one button for a message box.
+void EnlaceWeb::cerrarAviso() {
+    const auto b = sesion_.programa().ventanas.Encima();
+    if (b && b->que == Bloqueo::Que::Cuadro && b->cuadro == Cuadro::Pregunta) sesion_.Atender([](Programa& p) { ContestarPregunta(p, false); });
+    else sesion_.Atender(ContestarCaja);
 }
 
 bool EnlaceWeb::Tecla(const std::string& nombre, bool repetida, bool soltada) {
     if (sesion_.Terminado()) return false;
-    // A box takes Enter, Escape and Space itself, as a dialog's buttons do; only the keys of
-    // every window go past it.
-    if (cajas_->HayPregunta() || !sesion_.programa().ventanas.cajas.empty()) {
-        if (soltada) return false;
-        if (nombre == "Esc") {
-            if (cajas_->HayPregunta()) cajas_->Contestar(false);
-            else sesion_.Atender(ContestarCaja);
-        } else if (nombre == "Return" || nombre == "Enter" || nombre == "Space") {
-            pulsarElEnfocado();
-        } else if (const auto o = OrdenDeTecla(nombre, std::nullopt)) {
-            hacer(*o, nombre, repetida, soltada);
-        } else {
-            return false;
-        }
-        if (!sesion_.Terminado()) refrescar();
-        return true;
-    }
     const auto orden = OrdenDeTecla(nombre, ambito());
     if (!orden) return false;
     // A key let go only ends "everything shown while it is held".
@@ -236,8 +216,7 @@ bool EnlaceWeb::Tecla(const std::string& nombre, bool repetida, bool soltada) {
             return true;
         }
         if (ambito() == Ambito::Teclas) {
-            cajas_->CerrarTeclas();
-            refrescar();
+            Atender(CerrarTeclas);
             return true;
         }
         return false;
@@ -255,7 +234,6 @@ void EnlaceWeb::hacer(Orden o, const std::string& tecla, bool repetida, bool) {
             if (!repetida) juego_->VerTodo(true, false);
             break;
         case Orden::VerTodo: juego_->VerTodo(false, false); break;
-        case Orden::Teclas: cajas_->AbrirTeclas(marca_); break;
         case Orden::SeccionAnterior: cajas_->MoverEnTeclas(-1, false); break;
         case Orden::SeccionSiguiente: cajas_->MoverEnTeclas(1, false); break;
         case Orden::PrimeraSeccion: cajas_->MoverEnTeclas(-1, true); break;
@@ -282,10 +260,10 @@ void EnlaceWeb::hacer(Orden o, const std::string& tecla, bool repetida, bool) {
         case Orden::PantallaCompleta: pagina().call<void>("cambiarPantallaCompleta"); break;
         case Orden::Voz: cambiarVoz(!sesion_.VozEncendida(), true); break;
         case Orden::BotonElegido: pulsarElEnfocado(); break;
+        case Orden::CerrarAviso: cerrarAviso(); break;
         case Orden::CargarPartida:
             if (!pulsarElEnfocado()) sesion_.Atender(CargarElegida);
             break;
-        case Orden::BorrarPartida: partidas_->Borrar(); break;
         default: break;
     }
 }
@@ -331,15 +309,9 @@ void EnlaceWeb::Pagina(double ancho, double alto, bool pantallaCompleta) {
     ponerZoom();
 }
 
-// The windowed zoom is the player's step; full screen takes the factor that fills the screen.
-// A page smaller than the game at that step shows it smaller rather than cut off.
 void EnlaceWeb::ponerZoom() {
-    const Tamano pagina{static_cast<int>(ancho_), static_cast<int>(alto_)};
-    const Tamano juego = TamanoSinZoom(DisposicionJuego().cliente);
-    const double z = pantallaCompleta_ ? ZoomDePantallaCompleta(pagina) : zoom_;
-    const double cabe = std::min(ancho_ / juego.ancho, (alto_ - kAltoDelTitulo) / (juego.alto + kAltoDelTitulo));
-    Documento()["documentElement"]["style"].call<void>("setProperty", std::string("--zoom"),
-                                                       std::to_string(std::min(z, std::max(cabe, 0.25))));
+    const double z = ZoomEnLaPagina(zoom_, pantallaCompleta_, ancho_, alto_, kAltoDelTitulo);
+    Documento()["documentElement"]["style"].call<void>("setProperty", std::string("--zoom"), std::to_string(z));
 }
 
 void EnlaceWeb::Importar(const std::string& bytes) {
@@ -357,7 +329,9 @@ void EnlaceWeb::Terminar() {
     for (long& t : temporizadores_)
         if (t) emscripten_clear_interval(t), t = 0;
     for (Ventana v : kTodasLasVentanas) ventana(v).Mostrar(false);
-    cajas_->Mensaje(nullptr);
+    cajas_->Mensaje(nullptr, kCapaDeCajas);
+    cajas_->Pregunta(nullptr, kCapaDeCajas);
+    cajas_->Teclas(false, marca_, kCapaDeCajas);
     cajas_->Velo(std::nullopt);
     cajas_->Terminado();
     GuardarAlmacen();
@@ -383,12 +357,6 @@ void EnlaceWeb::MandoFuera() {
     refrescar();
 }
 
-// A button does the order the table gives it in the window in front, as a key of that window would.
-std::optional<Ambito> EnlaceWeb::ambitoDelMando() {
-    if (cajas_->HayPregunta() || !sesion_.programa().ventanas.cajas.empty()) return Ambito::Avisos;
-    return ambito();
-}
-
 void EnlaceWeb::Boton(int indice, bool pulsado) {
     const auto b = BotonDelIndice(indice);
     if (!b || sesion_.Terminado()) return;
@@ -400,7 +368,8 @@ void EnlaceWeb::Boton(int indice, bool pulsado) {
         }
         return;
     }
-    const auto donde = ambitoDelMando();
+    // A button does the order the table gives it in the window in front, as a key of that window would.
+    const auto donde = ambito();
     if (!donde) return;
     if (const Orden* o = OrdenDelBoton(*b, *donde)) hacerDelMando(*o);
     GuardarAlmacen();
@@ -409,10 +378,7 @@ void EnlaceWeb::Boton(int indice, bool pulsado) {
 void EnlaceWeb::Stick(double x, double y, double segundos) {
     const Programa& p = sesion_.programa();
     // The game window alone has the pointer, and only while nothing blocks it.
-    const auto bloquea = p.ventanas.QueBloquea();
-    if (sesion_.Terminado() || !hayMando_ || !p.ventanas.Visible(Ventana::Juego) || (bloquea && *bloquea != Ventana::Juego) ||
-        !p.ventanas.cajas.empty() || cajas_->HayPregunta() || cajas_->HayTeclas())
-        return;
+    if (sesion_.Terminado() || !hayMando_ || !p.ventanas.Visible(Ventana::Juego) || p.ventanas.Bloqueada(Ventana::Juego)) return;
     const Punto antes = mando_.Puntero();
     mando_.Mover({static_cast<float>(x), static_cast<float>(y)}, segundos, juego_->FilasEnTwips());
     if (sesion_.Terminado()) return;
@@ -430,11 +396,6 @@ void EnlaceWeb::hacerDelMando(Orden o) {
         case Orden::BotonSiguiente: moverFocoEntreBotones(1); break;
         case Orden::FilaAnterior: partidas_->Mover(-1); break;
         case Orden::FilaSiguiente: partidas_->Mover(1); break;
-        case Orden::CerrarTeclas: cajas_->CerrarTeclas(); break;
-        case Orden::CerrarAviso:
-            if (cajas_->HayPregunta()) cajas_->Contestar(false);
-            else sesion_.Atender(ContestarCaja);
-            break;
         case Orden::PunteroMasRapido:
         case Orden::PunteroMasLento:
             mando_.reglas.velocidad = OtraVelocidad(mando_.reglas.velocidad, o == Orden::PunteroMasRapido ? 1 : -1);
@@ -453,11 +414,11 @@ void EnlaceWeb::hacerDelMando(Orden o) {
 
 // The focus to the previous or next button on show of what is in front, round its end.
 void EnlaceWeb::moverFocoEntreBotones(int paso) {
+    const Ventanas& vs = sesion_.programa().ventanas;
     std::string donde;
-    if (cajas_->HayPregunta()) donde = "#pregunta";
-    else if (!sesion_.programa().ventanas.cajas.empty()) donde = "#mensaje";
-    else if (cajas_->HayTeclas()) donde = "#teclas";
-    else if (const auto v = sesion_.programa().ventanas.EnFrente()) donde = "#" + std::string(NombreDeVentana(*v));
+    if (const auto b = vs.Encima(); b && b->que == Bloqueo::Que::Caja) donde = "#mensaje";
+    else if (b && b->que == Bloqueo::Que::Cuadro) donde = b->cuadro == Cuadro::Teclas ? "#teclas" : "#pregunta";
+    else if (const auto v = vs.EnFrente()) donde = "#" + std::string(NombreDeVentana(*v));
     if (donde.empty()) return;
     const val botones = pagina().call<val>("botonesDe", donde);
     const int n = botones["length"].as<int>();

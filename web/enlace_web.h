@@ -65,7 +65,7 @@ private:
     void avisar(const std::string& texto);
     void hacerDelMando(Orden o);
     void moverFocoEntreBotones(int paso);
-    std::optional<Ambito> ambitoDelMando();
+    void cerrarAviso();
     bool pulsarElEnfocado();
     void cambiarVoz(bool encender, bool recordar);
     VentanaWeb& ventana(Ventana v);

@@ -100,7 +100,7 @@ void JuegoWeb::PonerAnillo(std::optional<Punto> p) {
 bool JuegoWeb::Evento(const std::string& control, const std::string& tipo, double x, double y, int indice) {
     const float tx = ATwips(x), ty = ATwips(y);
     if (tipo == "toque") return tocar(control, tx, ty);
-    if (tipo == "pulsar") tocado_.reset();  // the mouse pressed: a finger starts again
+    if (tipo == "pulsar") toques_.Olvidar();
     if (control == "Image1") {
         if (tipo == "pulsar") atender_([=](Programa& p) { PulsarEscena(p, tx, ty); });
         else if (tipo == "mover") atender_([=](Programa& p) { MoverSobreEscena(p.juego(), tx, ty); });
@@ -123,8 +123,8 @@ bool JuegoWeb::Evento(const std::string& control, const std::string& tipo, doubl
     return tipo == "clic" && v_.Pulsado(control);
 }
 
-// A finger has no hover: the first tap on a thing says its name, as the pointer over it would; a
-// second tap on the same thing presses it. Buttons, verbs and the list act on the first tap.
+// Buttons, verbs and the list act on the first tap; the scene and the actors name what is under
+// the finger first.
 bool JuegoWeb::tocar(const std::string& control, float x, float y) {
     const bool escena = control == "Image1";
     if (!escena && control != "Virgen" && control != "Fantasma") return false;
@@ -133,11 +133,7 @@ bool JuegoWeb::tocar(const std::string& control, float x, float y) {
         Juego& j = p.juego();
         if (escena) MoverSobreEscena(j, x, y);
         else MoverSobreActor(j, a);
-        if (tocado_ != j.muestra.caption) {
-            tocado_ = j.muestra.caption;
-            return;
-        }
-        tocado_.reset();
+        if (!toques_.Pulsa(j.muestra.caption)) return;
         if (escena) PulsarEscena(p, x, y);
         else PulsarActor(p, a);
     });

@@ -7,6 +7,7 @@
 
 #include "programa/sesion.h"
 #include "vista/puntero.h"
+#include "vista/toques.h"
 #include "web/ventana_web.h"
 
 namespace garrofo::web {
@@ -45,7 +46,7 @@ private:
     bool espacio_ = false, fijado_ = false, dialogo_ = false;
     std::string marcas_;  // what the reveal shows now, as a key
     std::string lugar_;
-    std::optional<std::string> tocado_;  // the name the last tap showed, until something else is done
+    Toques toques_;
 };
 
 }  // namespace garrofo::web

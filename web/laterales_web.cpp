@@ -75,14 +75,12 @@ FinWeb::FinWeb(val escenario, Atender atender) : v_(Ventana::YasTa, DisposicionF
 
 void FinWeb::Refrescar(int pistasPedidas) { v_["Label4"].Texto(LineaDePistas(pistasPedidas)); }
 
-PartidasWeb::PartidasWeb(val escenario, Atender atender,
-                         std::function<void(const std::string&, std::function<void()>)> preguntar,
+PartidasWeb::PartidasWeb(val escenario, Atender atender, std::function<void()> borrar,
                          std::function<void(const std::string&)> decir)
-    : v_(Ventana::Partidas, DisposicionPartidas(), escenario), atender_(std::move(atender)),
-      preguntar_(std::move(preguntar)), decir_(std::move(decir)) {
+    : v_(Ventana::Partidas, DisposicionPartidas(), escenario), atender_(std::move(atender)), decir_(std::move(decir)) {
     v_["lista"].el().set("tabIndex", 0);
     v_.AlPulsar("Cargar", [this] { atender_(CargarElegida); });
-    v_.AlPulsar("Borrar", [this] { Borrar(); });
+    v_.AlPulsar("Borrar", std::move(borrar));
     v_.AlPulsar("Cerrar", [this] { atender_(CerrarPartidas); });
     v_.AlPulsar("cerrar", [this] { atender_(CerrarPartidas); });
 }
@@ -149,14 +147,6 @@ void PartidasWeb::Mover(int paso) {
     if (mostradas_.empty()) return;
     const int fila = std::clamp(elegida_ + paso, 0, static_cast<int>(mostradas_.size()) - 1);
     EventoDeLista("clic", fila);
-}
-
-void PartidasWeb::Borrar() {
-    const EntradaDePartida* e = EntradaEn(mostradas_, elegida_);
-    if (!e || !e->autoguardado) return;
-    const std::string pregunta = PreguntaDeBorrar(*e);
-    decir_(pregunta);
-    preguntar_(pregunta, [this] { atender_(BorrarElegida); });
 }
 
 }  // namespace garrofo::web

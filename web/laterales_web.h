@@ -56,19 +56,16 @@ private:
 
 class PartidasWeb {
 public:
-    // `preguntar` asks before deleting, and calls back with the answer; `decir` says an entry.
-    PartidasWeb(val escenario, Atender atender, std::function<void(const std::string&, std::function<void()>)> preguntar,
-                std::function<void(const std::string&)> decir);
+    // `borrar` is "Borrar" (the program asks first); `decir` says an entry.
+    PartidasWeb(val escenario, Atender atender, std::function<void()> borrar, std::function<void(const std::string&)> decir);
     VentanaWeb& ventana() { return v_; }
     void Refrescar(const ListaDePartidas& l);
     void Mover(int paso);  // the arrows in the list
-    void Borrar();         // asks first
     bool EventoDeLista(const std::string& tipo, int indice);
 
 private:
     VentanaWeb v_;
     Atender atender_;
-    std::function<void(const std::string&, std::function<void()>)> preguntar_;
     std::function<void(const std::string&)> decir_;
     std::vector<Elemento> filas_;
     std::vector<EntradaDePartida> mostradas_;

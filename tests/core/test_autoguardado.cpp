@@ -21,6 +21,8 @@
 #include "side/fin.h"
 #include "programa/ventanas_laterales.h"
 #include "programa/guardar_cargar.h"
+#include "programa/sesion.h"
+#include "vista/partidas.h"
 
 namespace garrofo::test {
 namespace {
@@ -275,6 +277,49 @@ TEST_F(Autoguardados, PartidasListsEveryFileNewestFirstAndLoadsThePickedOne) {
     EXPECT_TRUE(b.tk.Visible(Ventana::Juego));
     EXPECT_FALSE(b.tk.Visible(Ventana::Partidas));
     EXPECT_FALSE(b.tk.Visible(Ventana::Primero));
+}
+
+// Supr asks first, over "Partidas", and says the question; "No" keeps the file, "Sí" deletes it;
+// `partida` is never asked about.
+TEST_F(Autoguardados, DeletingAnAutosaveAsksFirst) {
+    fs::create_directories(carpeta_);
+    Escribir("partida", "1\r\n\"Biblia\"\r\n0,#FALSE#,0,0,0,2\r\n");
+    Escribir(carpeta_ + "/juego-1-1-000001", "2\r\n\"Biblia\"\r\n\"Gusano\"\r\n0,#FALSE#,0,0,0,6\r\n");
+    fs::last_write_time("partida", fs::file_time_type::clock::now() - std::chrono::minutes(30));
+    Banco b;
+    b.tk.despues = true;
+    EscritorAlMomento e(b.p);
+    Empezar(b, e);
+    b.s.EncenderVoz();
+    b.s.Atender(PulsarPartidas);
+    const Ventanas& v = b.p.ventanas;
+    ASSERT_EQ(b.p.partidas.entradas.size(), 2u);
+    ASSERT_TRUE(b.p.partidas.entradas[0].autoguardado);
+    const std::string pregunta = PreguntaDeBorrar(b.p.partidas.entradas[0]);
+
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si ? "Sí" : "No");
+        b.voz.dicho.clear();
+        ASSERT_TRUE(Hacer(b.s, Orden::BorrarPartida));
+        EXPECT_TRUE(v.Abierto(Cuadro::Pregunta));
+        EXPECT_EQ(v.pregunta, pregunta);
+        EXPECT_EQ(v.AmbitoDelTeclado(), Ambito::Avisos);
+        ASSERT_FALSE(b.voz.dicho.empty());
+        // As speech says it: the date in words.
+        EXPECT_NE(b.voz.dicho.back().find("¿Borrar la partida guardada automáticamente «La cocina. "), std::string::npos)
+            << b.voz.dicho.back();
+        // Asked again while it is up: still the one question.
+        Hacer(b.s, Orden::BorrarPartida);
+        EXPECT_EQ(v.Pila().size(), 2u);
+        b.s.Atender([si](Programa& p) { ContestarPregunta(p, si); });
+        EXPECT_FALSE(v.Abierto(Cuadro::Pregunta));
+        EXPECT_EQ(fs::exists(carpeta_ + "/juego-1-1-000001"), !si);
+        EXPECT_EQ(v.AmbitoDelTeclado(), Ambito::Partidas);
+    }
+    ASSERT_EQ(b.p.partidas.entradas.size(), 1u);
+    Hacer(b.s, Orden::BorrarPartida);  // partida, the one left
+    EXPECT_FALSE(v.Abierto(Cuadro::Pregunta));
+    EXPECT_TRUE(fs::exists("partida"));
 }
 
 // A child writes autosaves without end and is killed at random moments: whatever it leaves is a

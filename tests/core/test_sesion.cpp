@@ -71,8 +71,13 @@ TEST(Sesion, TheGameWindowsKeysAreTheClicksCalls) {
     EXPECT_TRUE(Hacer(b.s, Orden::Menu));
     EXPECT_TRUE(b.tk.Visible(Ventana::Primero));
     EXPECT_FALSE(b.tk.Visible(Ventana::Juego));
+    // The keys list is the program's, over whatever is in front.
+    EXPECT_TRUE(Hacer(b.s, Orden::Teclas));
+    EXPECT_EQ(b.p.ventanas.AmbitoDelTeclado(), Ambito::Teclas);
+    EXPECT_TRUE(Hacer(b.s, Orden::CerrarTeclas));
+    EXPECT_EQ(b.p.ventanas.AmbitoDelTeclado(), Ambito::Menu);
     // The front-end's own orders are left to it.
-    for (Orden o : {Orden::Teclas, Orden::Voz, Orden::Agrandar, Orden::VerTodo, Orden::BotonElegido})
+    for (Orden o : {Orden::Voz, Orden::Agrandar, Orden::VerTodo, Orden::BotonElegido})
         EXPECT_FALSE(Hacer(b.s, o));
 }
 

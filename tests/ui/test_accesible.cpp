@@ -12,6 +12,7 @@
 #include "ayuda/teclado.h"
 #include "vista/escala.h"
 #include "ui/qt/ventanas/revelado.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 namespace garrofo::qt::test {
 namespace {
@@ -205,9 +206,9 @@ TEST(Accesible, NoPressWhereAClickCannotGo) {
     EXPECT_EQ(b.j().acciones.caption, "");
     b.Control("Mirar")->show();
 
-    QWidget modal;
-    modal.setWindowModality(Qt::ApplicationModal);
-    modal.show();
+    // The keys list (F1) over the game.
+    b.enlace.Atender(AbrirTeclas);
+    ASSERT_NE(VentanaQueBloquea(), nullptr);
     pulsar(interfaz(b.Control("Mirar")));
     pulsar(hijo(interfaz(b.Control("Image1")), "Luna"));
     EXPECT_EQ(b.j().acciones.caption, "");

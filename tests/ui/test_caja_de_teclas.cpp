@@ -141,7 +141,7 @@ TEST(CajaDeTeclas, ReadsEachSectionAsThePlayerReachesIt) {
         Tecla(Qt::Key_Up);
         Tecla(Qt::Key_Return);  // OK
     });
-    MostrarTeclas(&b.enlace.primero(), b.vj(), [&](const std::string& t) { leido.push_back(t); });
+    MostrarTeclas(&b.enlace.primero(), b.vj(), [&](const std::string& t) { leido.push_back(t); }, Marca::Xbox, {});
     ASSERT_TRUE(Llega(caja.hecho));
     const auto s = SeccionesDeTeclas();
     const size_t n = s.size();

@@ -116,5 +116,27 @@ TEST(ZoomDePantallaCompleta, FitsTheLayoutToTheScreen) {
     }
 }
 
+// The browser's page: the player's step while the page holds it with the frame's title bar (22
+// CSS pixels), else the page's own fit, down to a quarter; full screen fills the screen's height.
+TEST(ZoomEnLaPagina, TheStepWhileItFitsThePageElseSmallerButNeverCutOff) {
+    struct Caso {
+        const char* que;
+        double enVentana;
+        bool pantallaCompleta;
+        double ancho, alto;
+        double zoom;
+    };
+    const Caso casos[] = {
+        {"2x on a large page", 2.0, false, 3000, 2000, 2.0},
+        {"2x on a small page: the height decides", 2.0, false, 1024, 768, (768.0 - 22) / (519 + 22)},
+        {"1x on a narrow page: the width decides", 1.0, false, 600, 2000, 600.0 / 703},
+        {"a tiny page: a quarter", 1.0, false, 100, 100, 0.25},
+        {"full screen, wider than tall", 1.0, true, 1920, 1080, (1080.0 - 22) / (519 + 22)},
+        {"full screen on a large square page", 1.0, true, 4000, 4000, 4000.0 / 703},
+    };
+    for (const Caso& c : casos)
+        EXPECT_DOUBLE_EQ(ZoomEnLaPagina(c.enVentana, c.pantallaCompleta, c.ancho, c.alto, 22), c.zoom) << c.que;
+}
+
 }  // namespace
 }  // namespace garrofo

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QKeySequence>
 
@@ -38,6 +39,7 @@ Enlace::Enlace(std::function<void()> salir) : tk_(*this, std::move(salir)) {
         crearVentanas();
         PrepararDibujos();
     });
+    PreguntarA(&tk_);
     teclas_ = std::make_unique<TeclasDelPrograma>([this](QWidget* w) { return ambitoDe(w); },
                                                    [this](Orden o, const QKeyEvent& e) { Hacer(o, e); });
     zoom_ = std::make_unique<ControlDeZoom>(*this);
@@ -59,6 +61,10 @@ void Enlace::crearVentanas() {
     caja_ = std::make_unique<VentanaCaja>(atender);
     fin_ = std::make_unique<VentanaFin>(atender);
     partidas_ = std::make_unique<VentanaPartidas>(atender, [this](const std::string& t) { sesion_.NombreEnfocado(t); });
+    partidas_->alBorrar = [this] {
+        garrofo::Hacer(sesion_, Orden::BorrarPartida);
+        Refrescar();
+    };
     // Made at the zoom in force; showing what the models hold now.
     const Programa& p = programa();
     diario_->Refrescar(p.diario);
@@ -83,6 +89,7 @@ void Enlace::Autoguardar(const std::string& carpeta) {
 }
 
 Enlace::~Enlace() {
+    DejarDePreguntarA(&tk_);
     // The zoom belongs to this program; a next one (the tests make many) starts at 1x.
     if (Zoom() != 1.0) {
         FijarZoom(1.0);
@@ -106,13 +113,15 @@ void Enlace::Atender(const Manejador& m) {
     if (!sesion_.Terminado()) Refrescar();
 }
 
-std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) const {
-    const std::pair<const QWidget*, Ambito> ventanas[] = {
-        {primero_.get(), Ambito::Menu}, {juego_.get(), Ambito::Juego}, {diario_.get(), Ambito::Diario},
-        {caja_.get(), Ambito::Caja},    {fin_.get(), Ambito::Fin},       {partidas_.get(), Ambito::Partidas},
+std::optional<Ambito> Enlace::ambitoDe(QWidget* ventana) {
+    if (ventana && ventana == tk_.EnFrente()) return sesion_.programa().ventanas.AmbitoDelTeclado();
+    // A window the program has just left behind, until it is drawn so.
+    const std::pair<const QWidget*, Ventana> ventanas[] = {
+        {primero_.get(), Ventana::Primero}, {juego_.get(), Ventana::Juego}, {diario_.get(), Ventana::LibroAbierto},
+        {caja_.get(), Ventana::CajaFuerte}, {fin_.get(), Ventana::YasTa},  {partidas_.get(), Ventana::Partidas},
     };
-    for (const auto& [w, a] : ventanas)
-        if (w == ventana) return a;
+    for (const auto& [w, v] : ventanas)
+        if (w == ventana) return AmbitoDe(v);
     if (EsCajaDeTeclas(ventana)) return Ambito::Teclas;
     return std::nullopt;
 }
@@ -125,26 +134,24 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
         return;
     }
     switch (o) {
-        case Orden::VerTodoMientras: juego().VerTodoMientras(e.isAutoRepeat()); break;
-        case Orden::VerTodo: juego().CambiarVerTodo(); break;
-        case Orden::Teclas: {
-            MostrarTeclas(DuenoDeCaja(VentanaEnFrente()), juego(),
-                          [this](const std::string& seccion) { sesion_.LeerParte(seccion); }, mandos_->marca());
+        case Orden::VerTodoMientras:
+            if (e.type() == QEvent::KeyRelease) juego().SoltarVerTodo();
+            else juego().VerTodoMientras(e.isAutoRepeat());
             break;
-        }
+        case Orden::VerTodo: juego().CambiarVerTodo(); break;
         case Orden::SeccionAnterior:
         case Orden::SeccionSiguiente:
         case Orden::PrimeraSeccion:
         case Orden::UltimaSeccion:
         case Orden::PaginaArriba:
-        case Orden::PaginaAbajo: MoverEnTeclas(VentanaQueBloquea(), o); break;
+        case Orden::PaginaAbajo: MoverEnTeclas(VentanaDe(QApplication::focusWidget()), o); break;  // where the key went
         case Orden::Agrandar: avisar(zoom_->Acercar()); break;
         case Orden::Achicar: avisar(zoom_->Alejar()); break;
         case Orden::TamanoNormal: avisar(zoom_->Normal()); break;
         case Orden::PantallaCompleta: zoom_->CambiarPantallaCompleta(); break;
         case Orden::Voz: CambiarVoz(!sesion_.VozEncendida(), true); break;
         case Orden::CargarPartida: partidas().Intro(); break;
-        case Orden::BorrarPartida: partidas().Borrar(); break;
+        case Orden::CerrarAviso: cerrarAviso(); break;
         case Orden::BotonElegido:
             // Qt's buttons take Space; Enter, which a button outside a dialog leaves to its window,
             // presses the focused one too.
@@ -152,6 +159,11 @@ void Enlace::Hacer(Orden o, const QKeyEvent& e) {
             break;
         default: break;
     }
+}
+
+// A box's Escape: its one button, or "No" for the question.
+void Enlace::cerrarAviso() {
+    if (auto* caja = qobject_cast<QMessageBox*>(VentanaQueBloquea())) caja->reject();
 }
 
 void Enlace::avisar(const QString& texto) {

@@ -110,9 +110,10 @@ public:
     VozQt& voz() { return voz_; }
 
 private:
-    std::optional<Ambito> ambitoDe(QWidget* ventana) const;
+    std::optional<Ambito> ambitoDe(QWidget* ventana);
     void EmpezarVoz(const Ajustes& a);
     void avisar(const QString& texto);
+    void cerrarAviso();
     void hacerDelMando(Orden o);
     void cambioDeMando();
     void crearVentanas();

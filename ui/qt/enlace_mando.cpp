@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "ui/qt/enlace.h"
 #include "ui/qt/mando/mandos_sdl.h"
@@ -24,19 +23,16 @@ void Enlace::PulsarBoton(BotonDelMando b, bool pulsado) {
         if (b == BotonDelMando::Vista) juego().SoltarVerTodo();
         return;
     }
-    // The pads are read only while the game is the active application; a window shown a moment
-    // ago may not be the active one yet.
-    QWidget* frente = VentanaEnFrente();
-    if (!frente) frente = juego_ && juego_->isVisible() ? static_cast<QWidget*>(juego_.get()) : primero_.get();
-    std::optional<Ambito> donde = ambitoDe(frente);
-    if (!donde && qobject_cast<QMessageBox*>(frente)) donde = Ambito::Avisos;
+    // Whatever window is active: the pads are read only while the game is the active application.
+    const std::optional<Ambito> donde = programa().ventanas.AmbitoDelTeclado();
     if (!donde) return;
     if (const Orden* o = OrdenDelBoton(b, *donde)) hacerDelMando(*o);
 }
 
 void Enlace::MoverStick(Stick s, double segundos) {
     // The game window alone has the pointer, and only while nothing blocks it.
-    if (sesion_.Terminado() || VentanaQueBloquea() || !juego().isVisible()) return;
+    if (sesion_.Terminado() || !programa().ventanas.Visible(Ventana::Juego) || programa().ventanas.Bloqueada(Ventana::Juego))
+        return;
     const Punto antes = mando_.Puntero();
     mando_.Mover(s, segundos, juego().FilasEnTwips());
     if (sesion_.Terminado()) return;
@@ -73,8 +69,7 @@ void Enlace::hacerDelMando(Orden o) {
         case Orden::BotonSiguiente: teclaDelToolkit(frente, Qt::Key_Tab); break;
         case Orden::FilaAnterior: teclaDelToolkit(frente, Qt::Key_Up); break;
         case Orden::FilaSiguiente: teclaDelToolkit(frente, Qt::Key_Down); break;
-        case Orden::CerrarTeclas:
-        case Orden::CerrarAviso: teclaDelToolkit(frente, Qt::Key_Escape); break;
+        case Orden::CerrarAviso: cerrarAviso(); break;
         case Orden::SeccionAnterior:
         case Orden::SeccionSiguiente: MoverEnTeclas(VentanaQueBloquea(), o); break;
         case Orden::CargarPartida: partidas().Intro(); break;

@@ -9,15 +9,19 @@
 #include <QPointer>
 
 #include "programa/toolkit.h"
+#include "programa/ventanas.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
+class QDialog;
 class QMessageBox;
+class QWidget;
 
 namespace garrofo::qt {
 
 class Enlace;
 class VentanaBase;
 
-class ToolkitQt : public Toolkit {
+class ToolkitQt : public Toolkit, public DondeEstaElJugador {
 public:
     ToolkitQt(Enlace& enlace, std::function<void()> salir) : enlace_(enlace), salir_(std::move(salir)) {}
 
@@ -32,20 +36,31 @@ public:
     // so that a seed takes the same path whenever it runs.
     std::function<long()> reloj;
 
-    // The windows and the first box of the model on the screen, the windows' contents already
-    // refreshed.
+    // The windows, the program's boxes and the first message box of the model on the screen,
+    // the windows' contents already refreshed.
     void Dibujar();
 
+    // What the model says blocks the rest, as drawn; none while nothing blocks, or before it is
+    // drawn.
+    QWidget* QueBloquea() const override;
+    // Where the keys go: what blocks, else the window in front.
+    QWidget* EnFrente() const override;
+
 private:
+    QWidget* widgetDe(const Bloqueo& b) const;
+    QWidget* bajo(const Bloqueo& b) const;
     void mostrar(Ventana v, bool modal);
     void ocultar(Ventana v, bool modal);
     void mostrarCaja();
+    void abrir(Cuadro c);
 
     Enlace& enlace_;
     std::function<void()> salir_;
     std::set<Ventana> mostradas_;  // as last drawn
     std::set<Ventana> modales_;
     QPointer<QMessageBox> caja_;   // the box on show, until answered
+    QPointer<QDialog> teclas_;     // the program's boxes on show
+    QPointer<QMessageBox> pregunta_;
 };
 
 // Leaves the process at once with status 0: no window, handler or destructor runs after it.

@@ -14,6 +14,7 @@
 #include "ui/qt/ventanas/ventana_diario.h"
 #include "ui/qt/ventanas/ventana_fin.h"
 #include "ui/qt/ventanas/ventana_juego.h"
+#include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
 #include "ui/qt/ventanas/ventana_primero.h"
 
@@ -97,12 +98,6 @@ void compararDiario(Comparacion& c, const Controles& w, const LibroAbierto& d) {
         c.Igual(std::string("diary ") + nombre + " visible", visible(w.De<QWidget>(nombre)), b->visible);
 }
 
-// The front-end's own boxes, which the program does not hold: the keys list (F1) and the question
-// before deleting an autosave. Either may stand over whatever the program has on show.
-bool cajaPropia(const QWidget* w) {
-    return EsCajaDeTeclas(w) || (qobject_cast<const QMessageBox*>(w) && !dynamic_cast<const CajaDeMensaje*>(w));
-}
-
 std::string nombre(const QWidget* w) {
     if (!w) return "nothing";
     if (auto* caja = qobject_cast<const QMessageBox*>(w)) return "box \"" + caja->text().toStdString() + "\"";
@@ -113,20 +108,24 @@ void compararVentanas(Comparacion& c, Enlace& e) {
     const Ventanas& modelo = e.programa().ventanas;
     for (Ventana v : kTodasLasVentanas)
         c.Igual(e.ventana(v).windowTitle().toStdString() + " on show", e.ventana(v).isVisible(), modelo.Visible(v));
-    // What blocks the rest is what the model says blocks: its first waiting box, else its top
-    // modal window, else nothing; the front-end's own boxes may stand over any of these.
-    const QWidget* bloquea = VentanaQueBloquea();
-    if (!cajaPropia(bloquea)) {
-        const QWidget* segun = nullptr;
-        if (!modelo.cajas.empty()) {
-            const auto* caja = dynamic_cast<const CajaDeMensaje*>(bloquea);
-            segun = caja && caja->text().toStdString() == modelo.cajas.front().texto ? bloquea : nullptr;
-            c.Exigir(segun, "the model's box \"" + modelo.cajas.front().texto + "\" not what blocks, " + nombre(bloquea) + " is");
-        } else if (const auto v = modelo.QueBloquea()) {
-            c.Igual("window that blocks", nombre(bloquea), nombre(&e.ventana(*v)));
-        } else {
-            c.Igual("window that blocks", nombre(bloquea), nombre(nullptr));
-        }
+    // What blocks the rest on the screen is what the model says blocks: its first waiting box, the
+    // keys list, the question before deleting, or its top modal window; or nothing.
+    const QWidget* bloquea = QueBloqueaEnPantalla();
+    const auto b = modelo.Encima();
+    if (!b) {
+        c.Igual("what blocks", nombre(bloquea), nombre(nullptr));
+    } else if (b->que == Bloqueo::Que::Ventana) {
+        c.Igual("what blocks", nombre(bloquea), nombre(&e.ventana(b->ventana)));
+    } else if (b->que == Bloqueo::Que::Caja) {
+        const auto* caja = dynamic_cast<const CajaDeMensaje*>(bloquea);
+        c.Exigir(caja && caja->text().toStdString() == modelo.cajas.front().texto,
+                 "the model's box \"" + modelo.cajas.front().texto + "\" not what blocks, " + nombre(bloquea) + " is");
+    } else if (b->cuadro == Cuadro::Teclas) {
+        c.Exigir(EsCajaDeTeclas(bloquea), "the model's keys list not what blocks, " + nombre(bloquea) + " is");
+    } else {
+        const auto* caja = qobject_cast<const QMessageBox*>(bloquea);
+        c.Exigir(caja && !dynamic_cast<const CajaDeMensaje*>(caja) && caja->text().toStdString() == modelo.pregunta,
+                 "the model's question \"" + modelo.pregunta + "\" not what blocks, " + nombre(bloquea) + " is");
     }
     // The game is in the title menu or in the game window, never in both or neither.
     c.Exigir(e.primero().isVisible() != e.juego().isVisible(), "title menu and game window both on show or both hidden");
@@ -146,6 +145,11 @@ void compararVentanas(Comparacion& c, Enlace& e) {
 }
 
 }  // namespace
+
+QWidget* QueBloqueaEnPantalla() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return LoDeDentro();
+}
 
 std::string DiferenciasConElModelo(Enlace& e, bool pulsando) {
     Programa& p = e.programa();

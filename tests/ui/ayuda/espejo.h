@@ -13,4 +13,8 @@ namespace garrofo::qt::test {
 // under the pointer, as any list does before the click is complete; its selection is then left out.
 std::string DiferenciasConElModelo(Enlace& e, bool pulsando = false);
 
+// What the screen shows blocking the rest, as Qt has it and whatever the program believes: a modal
+// window of the desktop, else the top window drawn inside the game.
+QWidget* QueBloqueaEnPantalla();
+
 }  // namespace garrofo::qt::test

@@ -94,7 +94,7 @@ std::string nombreDeTecla(const TeclaDelJuego& t) { return QKeySequence(t.mods |
 
 // A window that a modal one blocks takes no input: not even its close box.
 bool bloqueada(const QWidget* ventana) {
-    const QWidget* modal = VentanaQueBloquea();
+    const QWidget* modal = QueBloqueaEnPantalla();
     return modal && modal != ventana;
 }
 
@@ -216,7 +216,7 @@ void JugadorAlAzar::evento() {
             menu->close();
             return;
         }
-        if (VentanaQueBloquea()) evento();
+        if (QueBloqueaEnPantalla()) evento();
     });
     dentro.start();
     enviarUno();
@@ -229,12 +229,12 @@ void JugadorAlAzar::evento() {
 void JugadorAlAzar::enviarUno() {
     // Spent, or broken: only leave the modal windows, so every loop returns.
     if (!fallo_.empty() || eventos_ >= limite_) {
-        if (QWidget* m = VentanaQueBloquea()) m->close();
+        if (QWidget* m = QueBloqueaEnPantalla()) m->close();
         return;
     }
     // The end window and the diary come seldom and may go at the first click: there this player's
     // first event is one of the window's own keys.
-    if (QWidget* m = VentanaQueBloquea();
+    if (QWidget* m = QueBloqueaEnPantalla();
         m && m->isVisible() && (clase(m) == "end" || clase(m) == "diary") && teclas[clase(m)].empty())
         return teclado(true);
     const int r = entre(0, 999);
@@ -252,7 +252,7 @@ void JugadorAlAzar::enviarUno() {
     if (r < 200) return teclado();
     const auto visibles = ventanasVisibles();
     if (visibles.empty()) return;
-    QWidget* modal = VentanaQueBloquea();
+    QWidget* modal = QueBloqueaEnPantalla();
     raton(modal && azar(90) ? modal : visibles[entre(0, static_cast<int>(visibles.size()) - 1)]);
 }
 
@@ -482,7 +482,7 @@ void JugadorAlAzar::cerrarAlguna() {
 
 void JugadorAlAzar::comprobar() {
     if (!fallo_.empty()) return;
-    const QWidget* modal = VentanaQueBloquea();
+    const QWidget* modal = QueBloqueaEnPantalla();
     if (modal && modal != modalVisto_) ++modales[clase(modal)];
     modalVisto_ = modal;
     Programa& p = enlace_->programa();
@@ -498,7 +498,7 @@ void JugadorAlAzar::comprobar() {
 
 void JugadorAlAzar::fallar(const std::string& que) {
     if (!fallo_.empty()) return;
-    const QWidget* arriba = VentanaQueBloquea();
+    const QWidget* arriba = QueBloqueaEnPantalla();
     fallo_ = "seed " + std::to_string(semilla_) + ", event " + std::to_string(eventos_) + ": " + que + "\n" +
              (arriba ? "in " + clase(arriba) : std::string("no window blocks")) + ", " +
              std::to_string(std::max(0, profundidad_ - 1)) + " events deep in modal loops\nlast events:";
@@ -515,7 +515,7 @@ void JugadorAlAzar::anotar(const char* que, QWidget* ventana, QPoint pt) {
 void JugadorAlAzar::nota(std::string s) {
     {
         std::string enFrente;
-        if (const QWidget* m = VentanaQueBloquea()) enFrente = ", " + clase(m) + " blocks the rest";
+        if (const QWidget* m = QueBloqueaEnPantalla()) enFrente = ", " + clase(m) + " blocks the rest";
         std::lock_guard l(vigilancia_);
         enCurso_ = s + enFrente;
     }

@@ -212,11 +212,12 @@ void MoverEnTeclas(QWidget* ventana, Orden o) {
     if (auto* caja = dynamic_cast<CajaDeTeclas*>(ventana)) caja->Mover(o);
 }
 
-void MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer, Marca marca) {
-    static QPointer<QDialog> abierta;
-    if (abierta) return;
-    abierta = new CajaDeTeclas(dueno, leer, marca);
-    MostrarCaja(abierta, &juego);
+QDialog* MostrarTeclas(QWidget* dueno, QWidget& juego, const Leer& leer, Marca marca, std::function<void()> alCerrar) {
+    auto* caja = new CajaDeTeclas(dueno, leer, marca);
+    MostrarCaja(caja, &juego, [alCerrar = std::move(alCerrar)](int) {
+        if (alCerrar) alCerrar();
+    });
+    return caja;
 }
 
 }  // namespace garrofo::qt

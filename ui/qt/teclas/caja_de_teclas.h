@@ -7,6 +7,7 @@
 
 #include "programa/acciones.h"
 
+class QDialog;
 class QWidget;
 
 namespace garrofo::qt {
@@ -17,10 +18,9 @@ bool EsCajaDeTeclas(const QWidget* ventana);
 void MoverEnTeclas(QWidget* ventana, Orden o);
 
 // Shows the box modally over `dueno` (inside the game window `juego` where windows are drawn
-// inside it) and returns once it is closed; `leer` says a section. Asked again while it is up, it
-// does nothing.
-// The pad's buttons take the names `marca` prints on them.
-void MostrarTeclas(QWidget* dueno, QWidget& juego, const std::function<void(const std::string&)>& leer,
-                   Marca marca = Marca::Xbox);
+// inside it) and returns at once; `alCerrar` runs once it has closed, and it is deleted after.
+// `leer` says a section. The pad's buttons take the names `marca` prints on them.
+QDialog* MostrarTeclas(QWidget* dueno, QWidget& juego, const std::function<void(const std::string&)>& leer,
+                       Marca marca, std::function<void()> alCerrar);
 
 }  // namespace garrofo::qt

@@ -38,11 +38,14 @@ const TeclasDelPrograma::Fila* TeclasDelPrograma::buscar(QKeyCombination tecla, 
 bool TeclasDelPrograma::eventFilter(QObject* o, QEvent* e) {
     // Taken where it is first delivered (the focused widget, or the active window), before any
     // control can use it.
-    if ((e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) || !o->isWidgetType())
+    const bool soltada = e->type() == QEvent::KeyRelease;
+    if ((e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride && !soltada) || !o->isWidgetType())
         return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const Fila* f = buscar(k->keyCombination(), ambitoDe_(VentanaDe(static_cast<QWidget*>(o))));
     if (!f) return false;
+    // A key let go ends only what is shown while it is held; a repeat's release is not the end.
+    if (soltada && (f->orden != Orden::VerTodoMientras || k->isAutoRepeat())) return false;
     if (e->type() == QEvent::ShortcutOverride) {
         // Claims the key, so that no shortcut of a widget takes it first.
         k->accept();

@@ -22,7 +22,8 @@ public:
     using Hacer = std::function<void(Orden, const QKeyEvent&)>;
 
     // Installs itself on the application. `ambitoDe` tells which window's keys a top-level window
-    // takes (none: only the keys of every window); `hacer` does an order.
+    // takes (none: only the keys of every window); `hacer` does an order, on a key's press, and on
+    // its release for what is shown while it is held.
     TeclasDelPrograma(AmbitoDe ambitoDe, Hacer hacer);
     ~TeclasDelPrograma() override;
 

@@ -10,6 +10,8 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/qt/ventanas/ventana_de.h"
+
 namespace garrofo::qt {
 
 namespace {
@@ -27,10 +29,11 @@ void desminimizar(QWidget& w) {
     if (w.isMinimized()) w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
 }
 
-// The window that blocks every other one, if `ventana` is one of those.
+// The window that blocks every other one, if `ventana` is one of those: one of the desktop's,
+// not one drawn inside the game.
 QWidget* queBloquea(const QWindow* ventana) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!ventana || !modal || modal->windowModality() != Qt::ApplicationModal) return nullptr;
+    QWidget* modal = VentanaQueBloquea();
+    if (!ventana || !modal || !modal->isWindow()) return nullptr;
     if (ventana == modal->windowHandle() || ventana->type() == Qt::Popup || ventana->type() == Qt::ToolTip)
         return nullptr;
     return modal;
@@ -95,7 +98,7 @@ public:
 private:
     void devolver(QWidget* modal) {
         QTimer::singleShot(0, modal, [this, m = QPointer<QWidget>(modal)] {
-            if (!m || !m->isVisible() || QApplication::activeModalWidget() != m) return;
+            if (!m || !m->isVisible() || VentanaQueBloquea() != m) return;
             xcb_set_input_focus(conexion_, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(m->winId()),
                                 XCB_CURRENT_TIME);
             xcb_flush(conexion_);

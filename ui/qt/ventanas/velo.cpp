@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPainter>
@@ -140,13 +139,6 @@ protected:
 };
 BajoElVelo bajoElVelo;
 
-// The game window told what a modal window would tell it: what it shows only while it takes
-// input (the reveal held by Space) goes, and comes back after.
-void avisarAlJuego(QWidget& juego, QEvent::Type t) {
-    QEvent e(t);
-    QCoreApplication::sendEvent(&juego, &e);
-}
-
 }  // namespace
 
 bool VaDentro(const QWidget& juego) {
@@ -157,10 +149,7 @@ bool VaDentro(const QWidget& juego) {
 void DibujarDentroSiempre(bool si) { siempre = si; }
 
 void MostrarDentro(QWidget& cosa, QWidget& juego) {
-    if (pila.empty()) {
-        avisarAlJuego(juego, QEvent::WindowBlocked);
-        qApp->installEventFilter(&bajoElVelo);
-    }
+    if (pila.empty()) qApp->installEventFilter(&bajoElVelo);
     auto* velo = new Velo(juego, cosa);
     pila.push_back({&cosa, velo, cosa.parentWidget(), cosa.windowFlags(), cosa.windowModality(), juego.focusWidget()});
     // A sub-window keeps Tab among its own controls, as a window does. Its window of the desktop
@@ -195,10 +184,7 @@ void SacarFuera(QWidget& cosa, QWidget& juego) {
         darElTeclado(*debajo);
         return;
     }
-    if (pila.empty()) {
-        qApp->removeEventFilter(&bajoElVelo);
-        avisarAlJuego(juego, QEvent::WindowUnblocked);
-    }
+    if (pila.empty()) qApp->removeEventFilter(&bajoElVelo);
     if (juego.isVisible()) (d.focoDelJuego ? d.focoDelJuego.data() : &juego)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,7 +8,7 @@
 
 #include "ui/qt/aplicacion.h"
 #include "ui/qt/ventanas/colocar.h"
-#include "ui/qt/ventanas/velo.h"
+#include "ui/qt/ventanas/ventana_de.h"
 
 
 namespace garrofo::qt {
@@ -151,7 +151,7 @@ void VentanaBase::closeEvent(QCloseEvent* e) {
     // The desktop's close on the game under a window drawn inside it goes unheard, as it does
     // under a modal window: that window blocks the game. (The end of the program takes out what
     // is inside first.)
-    if (const QWidget* dentro = LoDeDentro(); dentro && dentro != this && isAncestorOf(dentro)) {
+    if (const QWidget* dentro = VentanaQueBloquea(); dentro && dentro != this && isAncestorOf(dentro)) {
         e->ignore();
         return;
     }

@@ -118,6 +118,12 @@ VentanaJuego::VentanaJuego(Atender atender)
 
 void VentanaJuego::Refrescar(Sesion& s) {
     const Juego& j = s.programa().juego();
+    // Something came up over the game, or went: Space's release goes to it, and a button held on
+    // the list ends there too (the list shows the game's pick again, below).
+    if (const bool b = s.programa().ventanas.Bloqueada(Ventana::Juego); b != bloqueada_) {
+        bloqueada_ = b;
+        espacio_ = false;
+    }
     for (const auto& [nombre, e] : {std::pair{"acciones", &j.acciones}, std::pair{"muestra", &j.muestra},
                                     std::pair{"resultado", &j.resultado}, std::pair{"Resultado2", &j.Resultado2},
                                     std::pair{"pista", &j.pista}, std::pair{"Label1", &j.Label1}}) {
@@ -191,14 +197,7 @@ void VentanaJuego::mostrarRevelado() {
 }
 
 bool VentanaJuego::event(QEvent* e) {
-    if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
-        bloqueada_ = e->type() == QEvent::WindowBlocked;
-        espacio_ = false;  // its release goes to the modal window
-        mostrarRevelado();
-        // A modal window (the keys box) that comes up while a button is held on the list takes
-        // the release: the list shows the game's pick again rather than the pressed entry.
-        mostrarSeleccion();
-    } else if (e->type() == QEvent::WindowDeactivate && espacio_) {
+    if (e->type() == QEvent::WindowDeactivate && espacio_) {
         espacio_ = false;  // and to whatever window took the keyboard
         mostrarRevelado();
     }
@@ -244,12 +243,6 @@ std::vector<Recuadro> VentanaJuego::FilasEnTwips() const {
         v.push_back({ATwips(a.x()), ATwips(a.y()), ATwips(b.x()), ATwips(b.y())});
     }
     return v;
-}
-
-void VentanaJuego::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return VentanaBase::keyReleaseEvent(e);
-    espacio_ = false;
-    mostrarRevelado();
 }
 
 void VentanaJuego::mostrarSeleccion() {

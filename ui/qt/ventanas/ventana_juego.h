@@ -49,7 +49,6 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the game
 
@@ -76,7 +75,7 @@ private:
     bool espacio_ = false;             // Space held down
     bool fijado_ = false;              // toggled with Tab
     bool dialogo_ = false;
-    bool bloqueada_ = false;           // a modal window is up
+    bool bloqueada_ = false;           // something is over it, as the program's model says
 
     ObjetivosAccesibles accesibles_;  // the targets, for a screen reader
 };

@@ -3,12 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "ui/qt/dibujo/dibujos.h"
-#include "ui/qt/ventanas/velo.h"
 #include "ui/qt/ventanas/ventana_de.h"
 #include "vista/partidas.h"
 
@@ -50,7 +48,9 @@ VentanaPartidas::VentanaPartidas(Atender atender, std::function<void(const std::
     });
     QObject::connect(l, &QListWidget::itemDoubleClicked, this, [this] { atender_(CargarElegida); });
     QObject::connect(c_.De<QPushButton>("Cargar"), &QPushButton::clicked, this, [this] { atender_(CargarElegida); });
-    QObject::connect(c_.De<QPushButton>("Borrar"), &QPushButton::clicked, this, [this] { Borrar(); });
+    QObject::connect(c_.De<QPushButton>("Borrar"), &QPushButton::clicked, this, [this] {
+        if (alBorrar) alBorrar();
+    });
     QObject::connect(c_.De<QPushButton>("Cerrar"), &QPushButton::clicked, this, [this] { atender_(CerrarPartidas); });
     alCerrar = [this] { atender_(CerrarPartidas); };
 }
@@ -97,20 +97,6 @@ void VentanaPartidas::Intro() {
         return;
     }
     atender_(CargarElegida);
-}
-
-void VentanaPartidas::Borrar() {
-    const EntradaDePartida* e = EntradaEn(mostradas_, lista()->currentRow());
-    if (!e || !e->autoguardado) return;
-    const std::string pregunta = PreguntaDeBorrar(*e);
-    const QString titulo = QString::fromUtf8(kTituloDeBorrar.data(), static_cast<qsizetype>(kTituloDeBorrar.size()));
-    auto* caja = new QMessageBox(QMessageBox::Question, titulo, QString::fromStdString(pregunta),
-                                 QMessageBox::Yes | QMessageBox::No, this);
-    caja->setDefaultButton(QMessageBox::No);
-    decir_(pregunta);
-    MostrarCaja(caja, nullptr, [atender = atender_](int r) {
-        if (r == QMessageBox::Yes) atender(BorrarElegida);
-    });
 }
 
 }  // namespace garrofo::qt

@@ -24,8 +24,8 @@ public:
 
     // Enter: the focused button, or else loading the entry picked.
     void Intro();
-    // Supr and "Borrar": asks first; `partida` and a list with nothing picked are left alone.
-    void Borrar();
+    // "Borrar": the program asks first, and the question is its own.
+    std::function<void()> alBorrar;
 
 protected:
     void showEvent(QShowEvent* e) override;
