@@ -77,28 +77,28 @@ QWidget* ToolkitQt::EnFrente() const {
 }
 
 void ToolkitQt::abrir(Cuadro c) {
+    if (widgetDe({Bloqueo::Que::Cuadro, {}, c})) return;  // on show already
     // A box belongs to the window of what it came over: one drawn inside the game to the game.
     QWidget* dueno = DuenoDeCaja(bajo({Bloqueo::Que::Cuadro, {}, c}));
-    Programa& p = enlace_.programa();
-    if (c == Cuadro::Teclas && !teclas_) {
+    if (c == Cuadro::Teclas) {
         teclas_ = MostrarTeclas(dueno, enlace_.juego(), [this](const std::string& s) { enlace_.sesion().LeerParte(s); },
                                 enlace_.mandos().marca(), [this] {
                                     teclas_ = nullptr;
                                     if (enlace_.programa().ventanas.Abierto(Cuadro::Teclas)) enlace_.Atender(CerrarTeclas);
                                 });
-    } else if (c == Cuadro::Pregunta && !pregunta_) {
-        const QString titulo = QString::fromUtf8(kTituloDeBorrar.data(), static_cast<qsizetype>(kTituloDeBorrar.size()));
-        pregunta_ = new QMessageBox(QMessageBox::Question, titulo, QString::fromStdString(p.ventanas.pregunta),
-                                    QMessageBox::Yes | QMessageBox::No, &enlace_.ventana(Ventana::Partidas));
-        // "No" is the default: a slip of Enter deletes nothing.
-        pregunta_->setDefaultButton(QMessageBox::No);
-        MostrarCaja(pregunta_, nullptr, [this](int r) {
-            pregunta_ = nullptr;
-            if (!enlace_.programa().ventanas.Abierto(Cuadro::Pregunta)) return;
-            const bool si = r == QMessageBox::Yes;
-            enlace_.Atender([si](Programa& p) { ContestarPregunta(p, si); });
-        });
+        return;
     }
+    const QString titulo = QString::fromUtf8(kTituloDeBorrar.data(), static_cast<qsizetype>(kTituloDeBorrar.size()));
+    pregunta_ = new QMessageBox(QMessageBox::Question, titulo, QString::fromStdString(enlace_.programa().ventanas.pregunta),
+                                QMessageBox::Yes | QMessageBox::No, dueno);
+    // "No" is the default: a slip of Enter deletes nothing.
+    pregunta_->setDefaultButton(QMessageBox::No);
+    MostrarCaja(pregunta_, nullptr, [this](int r) {
+        pregunta_ = nullptr;
+        if (!enlace_.programa().ventanas.Abierto(Cuadro::Pregunta)) return;
+        const bool si = r == QMessageBox::Yes;
+        enlace_.Atender([si](Programa& p) { ContestarPregunta(p, si); });
+    });
 }
 
 void ToolkitQt::mostrar(Ventana v, bool modal) {
