@@ -9,6 +9,7 @@ template <class T>
 bool esta(const std::vector<T>& vs, T v) {
     return std::find(vs.begin(), vs.end(), v) != vs.end();
 }
+void quitar(std::vector<Ventana>& vs, Ventana v) { vs.erase(std::remove(vs.begin(), vs.end(), v), vs.end()); }
 // Takes `v` out of `vs` and its time out of `cuando`, which runs beside it.
 template <class T>
 void quitar(std::vector<T>& vs, std::vector<int>& cuando, T v) {
@@ -72,8 +73,7 @@ std::optional<Ambito> Ventanas::AmbitoDelTeclado() const {
 }
 
 void Ventanas::Mostrar(Ventana v, bool modal) {
-    std::vector<int> nada(aLaVista.size());
-    quitar(aLaVista, nada, v);
+    quitar(aLaVista, v);
     quitar(modales, cuandoModales_, v);
     aLaVista.push_back(v);
     if (!modal) return;
@@ -82,8 +82,7 @@ void Ventanas::Mostrar(Ventana v, bool modal) {
 }
 
 void Ventanas::Ocultar(Ventana v) {
-    std::vector<int> nada(aLaVista.size());
-    quitar(aLaVista, nada, v);
+    quitar(aLaVista, v);
     quitar(modales, cuandoModales_, v);
 }
 
